@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Pack.h"
+
+// Each stage reads its own folder below `assets` and adds what it makes to the pack.
+// A bad source throws a SourceError.
+namespace bake {
+
+/// pictures/: every <symbol data-picture="/name">, or else the file as a whole.
+void bakePictures(const fs::path& assets, Pack& pack);
+
+/// fonts/: the typeface and its licence.
+void bakeFonts(const fs::path& assets, const fs::path& typeface, Pack& pack);
+
+}  // namespace bake
