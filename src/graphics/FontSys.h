@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/Array.h"
+#include "core/mVector.h"
+
+class Font;
+class mGraphics;
+
+// Draws and measures the text of one mFont.
+class FontSys {
+public:
+    static constexpr int LEFT = 0, RIGHT = 1, CENTER = 2;
+
+    FontSys(const std::string& name, int ID, int color, int size);
+
+    void drawString(mGraphics& g, const std::string& st, int x, int y, int align) const {
+        drawInColor(g, st, x, y, align, cl1);
+    }
+    void drawInColor(mGraphics& g, const std::string& st, int x, int y, int align, int color) const;
+
+    // Device pixels.
+    int getWidthExactOf(const std::string& s) const;
+    int getWidthNotExactOf(const std::string& s) const;
+    // Logical pixels.
+    int getWidth(const std::string& s) const;
+    int getHeight() const;
+
+    mVector<std::string> splitFontVector(const std::string& src, int lineWidth) const;
+    Array<std::string> splitFontArray(const std::string& src, int lineWidth) const;
+
+    // Breaks at line feeds, then at the last space that fits, then inside a word.
+    static std::vector<std::string> wrap(const std::string& src, int lineWidth,
+                                         const std::function<int(const std::string&)>& widthOf);
+
+    int id;
+    int cl1;
+    int yAddFont;
+
+private:
+    Font* myFont;
+    int wO = 0;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace Device {
+
+// Random, made once and kept in the data folder. It is a guest's only credential: never log it.
+std::string id();
+std::string model();
+
+// Shows a web address in the user's browser; other schemes are refused.
+void openUrl(const std::string& url);
+
+}  // namespace Device
