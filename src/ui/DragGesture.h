@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+
+// The press, drag and fling along one axis that all lists and menus share. `p` is the pointer's place on that axis.
+class DragGesture {
+public:
+    int pointerDownTime = 0;
+    int pointerDownFirstX = 0;
+    // The last three places, newest first.
+    std::array<int, 3> pointerDownLastX{};
+    bool pointerIsDowning = false;
+    // The press stopped a fling, so it selects nothing.
+    bool isDownWhenRunning = false;
+    // Hundredths of a pixel per tick.
+    int cmRun = 0;
+
+protected:
+    // The owner's variables for one direction.
+    struct Axis {
+        int& offset;
+        int& target;
+        int& velocity;
+        int& sixteenths;
+        int limit;
+
+        int clamped(int position) const;
+    };
+
+    void beginPress(int p);
+    // True once, when the pointer has rested where it went down.
+    bool takeHold(int p);
+    // Records the place and gives the movement since the last one.
+    int sample(int p);
+    // True when the release at `p` is a tap.
+    bool takeTap(int p);
+    bool wasLongPress() const;
+    // After a drag: springs back from beyond an end, or starts a fling.
+    void settle(const Axis& axis, int p);
+    void startFling(int p);
+    void endPress();
+
+    // At half speed beyond an end.
+    static void drag(const Axis& axis, int moved);
+    void fling(const Axis& axis);
+    void ease(const Axis& axis) const;
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+// The names of the room server's commands and replies.
+struct RoomCommands {
+    static constexpr const char* SERVER_MESSAGE = "SERVER_MESSAGE";
+    static constexpr const char* SERVER_CHAT = "SERVER_CHAT";
+    static constexpr const char* MAIN_CHAR_INFO = "MAIN_CHAR_INFO";
+    static constexpr const char* USE_ITEM = "USE_ITEM";
+    static constexpr const char* CHAR_INFO = "CHAR_INFO";
+    static constexpr const char* BUFF_SKILL = "BUFF_SKILL";
+    static constexpr const char* ATTACK = "ATTACK";
+    static constexpr const char* GET_ITEM_INVENTORY = "GET_ITEM_INVENTORY";
+    static constexpr const char* ITEM_INFO = "ITEM_INFO";
+    static constexpr const char* GET_ANY_IMAGE = "GET_ANY_IMAGE";
+    static constexpr const char* SKILL_CHAR = "SKILL_CHAR";
+    static constexpr const char* CHARLIST = "CHARLIST";
+    static constexpr const char* REMOVE_TARGET = "REMOVE_TARGET";
+    static constexpr const char* XP_CHAR = "XP_CHAR";
+    static constexpr const char* CMD_DYNAMIC_MENU = "CMD_DYNAMIC_MENU";
+    static constexpr const char* QUEST = "QUEST";
+    static constexpr const char* REQUEST_REGION = "REQUEST_REGION";
+    static constexpr const char* CHANGE_REGION = "CHANGE_REGION";
+    static constexpr const char* EXCHANGE_ITEM = "EXCHANGE_ITEM";
+    static constexpr const char* GET_TOP_LEVEL = "GET_TOP_LEVEL";
+    static constexpr const char* NPC_TEAMPLATE = "NPC_TEAMPLATE";
+    static constexpr const char* CHAR_DEAD = "CHAR_DEAD";
+    static constexpr const char* MAP_TEAMPLATE = "MAP_TEAMPLATE";
+    static constexpr const char* REQUEST_FRIEND = "REQUEST_FRIEND";
+    static constexpr const char* REQUEST_SHOP = "REQUEST_SHOP";
+    static constexpr const char* BUY_ITEM_FROM_SHOP = "BUY_ITEM_FROM_SHOP";
+    static constexpr const char* USE_POTION = "USE_POTION";
+    static constexpr const char* REQUEST_MENU_SHOP = "REQUEST_MENU_SHOP";
+    static constexpr const char* CMD_INPUT_TEXT = "CMD_INPUT_TEXT";
+    static constexpr const char* CMD_POPUP = "CMD_POPUP";
+    static constexpr const char* REQUEST_MONSTER_INFO = "REQUEST_MONSTER_INFO";
+    static constexpr const char* COME_HOME_DIE = "COME_HOME_DIE";
+    static constexpr const char* SELL_ITEM_TO_SHOP = "SELL_ITEM_TO_SHOP";
+    static constexpr const char* DEL_ITEM_INVENTORY = "DEL_ITEM_INVENTORY";
+    static constexpr const char* GET_ITEM_MAP = "GET_ITEM_MAP";
+    static constexpr const char* GET_LIST_FRIENDS = "GET_LIST_FRIENDS";
+    static constexpr const char* CHAT_WITH_FRIEND = "CHAT_WITH_FRIEND";
+    static constexpr const char* CHAT_WORLD = "CHAT_WORLD";
+    static constexpr const char* PLAYER_OUT = "PLAYER_OUT";
+    static constexpr const char* LEVEL_UP = "LEVEL_UP";
+    static constexpr const char* NPC = "NPC";
+    static constexpr const char* DROP_ITEM = "DROP_ITEM";
+    static constexpr const char* ITEM = "ITEM";
+    static constexpr const char* PICK_REMOVE_ITEM = "PICK_REMOVE_ITEM";
+    static constexpr const char* GET_OTHER_PROFILE = "get_other_profile";
+    static constexpr const char* CREATE_CHAR = "create_char";
+    static constexpr const char* GET_CHAR_LIST = "get_char_list";
+    static constexpr const char* SELECT_CHAR = "select_char";
+    static constexpr const char* INTERNAL_GET_LIST_CHANNEL = "get_list_channel";
+    static constexpr const char* CHAR_MOVE = "char_move";
+    static constexpr const char* CHAT_MAP = "chat_map";
+    static constexpr const char* CHANGE_MAP = "change_map";
+    static constexpr const char* INTERNAL_START_CAMPAIGN = "start_campaign";
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/Ref.h"
+#include "ui/Command.h"
+
+class mGraphics;
+
+// A modal box. It is shown while it stands in GameCanvas::currentDialog, and gets every key then.
+class Dialog : public virtual Object {
+public:
+    virtual void paint(mGraphics& g);
+    virtual void keyPress(int keyCode);
+    virtual void update();
+    virtual void show() {}
+
+    Ref<Command> left, center, right;
+
+protected:
+    // Puts the commands in a row at the bottom; the side offsets count from the middle of the canvas.
+    void placeSoftKeys(int leftOffset, int rightOffset) const;
+};

@@ -1,0 +1,148 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "ui/Command.h"
+#include "ui/IActionListener.h"
+#include "ui/input/TouchScreenKeyboardGame.h"
+
+class mGraphics;
+
+// A one-line text input. It takes key codes, and the text of the on-screen keyboard that it opened itself.
+// Positions and lengths count characters.
+class TField : public IActionListener {
+public:
+    static constexpr int INPUT_TYPE_ANY = 0, INPUT_TYPE_NUMERIC = 1, INPUT_TYPE_PASSWORD = 2;
+    static constexpr int INPUT_ALPHA_NUMBER_ONLY = 3;
+    static constexpr int KEY_LEFT = 14, KEY_RIGHT = 15, KEY_CLEAR = 19;
+    static constexpr int CARET_WIDTH = 1, CARET_HEIGHT = 14, MAX_SHOW_CARET_COUNER = 10, TEXT_GAP_X = 4;
+    static constexpr int kNoKey = -1984;
+
+    // Keypad layouts and letter modes; they matter only while isQwerty is off.
+    static constexpr int NOKIA = 0, MOTO = 1, ORTHER = 2, BB = 3;
+    static constexpr int abc = 0, Abc = 1, ABC = 2, number123 = 3;
+    static inline bool isQwerty = true;
+    static inline int mode = abc;
+    static inline int typeXpeed = 2, changeModeKey = 11, changeDau = 0;
+    static inline int lastKey = kNoKey;
+
+    // The field that took the focus last, and the keyboard opened last.
+    static inline Weak<TField> currentTField;
+    static inline Ref<TouchScreenKeyboardGame> kb;
+
+    TField();
+    TField(int left, int top, int boxWidth = 0);
+
+    // The metrics are constants; nothing is left to load.
+    static void loadBegin() {}
+    static void setVendorTypeMode(int layout);
+    static void setMode();
+    // Whether an account name may hold the character.
+    static bool setNormal(char32_t ch);
+    static int getHeight();
+    static std::string subString(const std::string& str, int index, int indexTo);
+    // Once per tick. An open keyboard swallows every key, so it is closed when its field has lost the focus or is
+    // no longer updated.
+    static void closeAbandonedKeyboard();
+
+    bool keyPressed(int keyCode);
+    void keyPressedAscii(int keyCode);
+    void keyPressedAny(int keyCode);
+    void setDau();
+
+    // Deletes the character before the caret, and all after it.
+    void clear();
+    void clearAllText();
+    void clearAll();
+    void clearKeyWhenPutText(int keyCode);
+    static void clearKb();
+    // These two ignore maxTextLenght.
+    void setText(const std::string& newText);
+    void insertText(const std::string& inserted);
+    const std::string& getText() const { return text; }
+    void setPasswordTest();
+    void setOffset(int index);
+    void setOffset();
+
+    void setFocus(bool focused);
+    void setFocusWithKb(bool focused);
+    bool isFocusedz() const { return isFocus; }
+    // Handles a tap, and leaves the field focused wherever the tap was.
+    void setTextBox();
+    void updatePoiter();
+    void doChangeToTextBox() {}
+
+    void update();
+    void paint(mGraphics& g);
+    // The flag's value is ignored; this form sits two pixels higher.
+    void paint(mGraphics& g, bool isUclip);
+
+    void commandPointer(int index, int subIndex);
+    void perform(int idAction, const std::any& p) override;
+    Ref<Command> setCmdClear() const { return cmdClear; }
+    int getMaxTextLenght() const { return maxTextLenght; }
+    void setMaxTextLenght(int length) { maxTextLenght = length; }
+    int getIputType() const { return inputType; }
+    void setIputType(int type) { inputType = type; }
+
+    int x = 0, y = 0, width = 0, height = 19;
+    std::string text, passwordText, paintedText;
+    // The placeholder, and the label that the two-field dialog paints.
+    std::string name, title;
+    int inputType = INPUT_TYPE_ANY;
+    int maxTextLenght = 500;
+    int caretPos = 0;
+    int offsetX = 0;
+    Ref<Command> cmdClear;
+    // Replaces the three-piece frame.
+    Ref<mBitmap> img;
+
+    bool isFocus = false;
+    // Set when the player closes the field's keyboard; the owner resets it.
+    bool isOKReturn = false;
+    bool justReturnFromTextBox = false;
+    // Leaves the frame out.
+    bool isPaintImg = false;
+    bool isSmallFont = false;
+    bool lockArrow = false;
+    bool isNotUseChangeTextBox = false;
+    bool showSubTextField = true;
+
+private:
+    static inline Weak<TField> keyboardOwner;
+
+    int length() const;
+    bool handleEditKey(int keyCode);
+    bool moveCaret(int step);
+    void replace(int from, int to, const std::string& inserted);
+    void showText(const std::string& newText);
+    void choosePaintedText();
+    void changeFocus(bool focused);
+
+    void openKeyboard();
+    void exchangeText();
+    void sendTextToKeyboard();
+    void releaseKeyboard();
+    void updateKeyboard();
+
+    void confirmKeypadLetter();
+    void endToneCycle();
+
+    void paintAt(mGraphics& g, int top, int textShift, int caretShift);
+    void paintInputTf(mGraphics& g, int top, int xText, int yText) const;
+    void paintInputTfOther(mGraphics& g, int top, int xText, int yText) const;
+    void paintCaret(mGraphics& g, int top, int shift) const;
+
+    std::shared_ptr<Keyboard> keyboard;
+    // The text when field and keyboard last agreed; it tells which of them has changed since.
+    std::string agreedText;
+    int ticksWithoutUpdate = 0;
+
+    // The keypad's unconfirmed letter, and its tone cycle.
+    int keyInActiveState = 0, indexOfActiveChar = 0;
+    int indexDau = -1, indexTemplate = 0, indexCong = 0;
+    std::int64_t timeDau = 0;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "core/Ref.h"
+
+class NodeChat;
+class mGraphics;
+
+// A banner that slides in, holds and leaves. It waits its turn in GameScr::listInfoServer and removes itself from it.
+class InfoServer : public virtual Object {
+public:
+    static constexpr int CHATSERVER = 0, CHATRAO = 1;
+
+    explicit InfoServer(std::string notice, int top = 10);
+    explicit InfoServer(const Ref<NodeChat>& record);
+
+    void update();
+    void paint(mGraphics& g) const;
+
+    std::string text;
+    // Drawn in place of the text.
+    Ref<NodeChat> node;
+    int type = CHATSERVER;
+    int x = 0;
+    int wString = 0;
+    int hpaint = 10;
+    bool isStop = false;
+    // Counts the hold down, and then on below zero as the speed of leaving.
+    int tgdung = 50;
+
+private:
+    void startRightOf(const std::string& shown);
+};
