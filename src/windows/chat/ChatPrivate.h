@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/Ref.h"
+#include "core/mVector.h"
+#include "windows/chat/OtherChar.h"
+
+class Message;
+
+// The private conversations.
+class ChatPrivate {
+public:
+    static inline mVector<Ref<OtherChar>> vOtherchar;
+    // Unread lines in all of them.
+    static inline int nTinChuaDoc = 0;
+
+    // Does not look for an existing conversation.
+    static Ref<OtherChar> AddNewChater(std::int16_t id, const std::string& name);
+    // Reads the rest of a chat message, after its kind byte.
+    static void ChatFriend(Message& msg);
+    static void markRead(OtherChar& conversation);
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <any>
+#include <string>
+
+#include "core/Ref.h"
+
+class Char;
+class Command;
+class IActionListener;
+class MenuIcon;
+class mBitmap;
+class mGraphics;
+
+// What the windows have in common.
+namespace Window {
+
+inline constexpr int kPlayerRowHeight = 50;
+
+// The size of an item cell and of a side tab, which their pictures decide.
+int cellWidth();
+int cellHeight();
+int tabWidth();
+int tabHeight();
+// From one side tab to the next.
+int tabPitch();
+
+Ref<Command> makeButton(const std::string& caption, const Weak<IActionListener>& listener, int action, int x, int y,
+                        const Ref<mBitmap>& picture, const Ref<mBitmap>& focusPicture);
+Ref<Command> makeWideButton(const std::string& caption, const Weak<IActionListener>& listener, int action, int x,
+                            int y);
+Ref<Command> makeTabButton(const std::string& caption, const Weak<IActionListener>& listener, int action, int x, int y);
+// Puts a close button's top right corner at the point.
+void placeClose(const Ref<Command>& cmd, int right, int top);
+
+// Consumes the tap and performs the command, if it was tapped or the key (a KeyIndex) is down.
+bool performIfTapped(Ref<Command> cmd);
+bool performIfTappedOrKey(Ref<Command> cmd, int keyIndex);
+
+// "Có" performs the action with `subject`, so that it acts on what the question named.
+void askYesNo(const std::string& question, const Weak<IActionListener>& listener, int action, const std::any& subject);
+
+Ref<MenuIcon> iconBar();
+void closeBarWindows();
+// Makes the running game current again, without entering the map anew.
+void returnToGame();
+
+void paintVeil(mGraphics& g);
+// Centred on the point; nothing for an unknown head.
+void paintHead(mGraphics& g, const Char& player, int x, int y);
+// A row of the friend and party lists.
+void paintPlayerRow(mGraphics& g, const Char& player, int x, int y, bool highlighted);
+
+}  // namespace Window

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "windows/chat/FatherChat.h"
+#include "windows/quest/QuestReminders.h"
+
+class Quest;
+
+class GuiQuest : public FatherChat, public QuestReminders {
+public:
+    static constexpr int kNoEntry = -1, kOffered = 0, kReceived = 1;
+
+    // The layout follows from the canvas, whatever the position given.
+    GuiQuest(int x, int y);
+
+    void SetPosClose(const Ref<Command>& cmd) const;
+    void update() {}
+    void updateKey();
+    void paint(mGraphics& g);
+
+    int selectTab = 0;
+    int indexselectNV = kOffered;
+
+private:
+    void paintSideTab(mGraphics& g, int index) const;
+    void paintEntry(mGraphics& g, int entry, const std::string& heading, bool mayBlink,
+                    const mVector<Ref<Quest>>& quests) const;
+    void paintDetails(mGraphics& g, const Quest& quest, bool received);
+
+    Ref<Scroll> info;
+};
