@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "core/Ref.h"
+
+class Char;
+
+// What either server's reports of items do to the world.
+namespace ItemEffects {
+
+struct TemplateRecord {
+    std::int16_t id = 0;
+    std::int8_t type = 0, gender = 0;
+    std::string name, description;
+    std::int8_t level = 0;
+    std::int16_t iconID = 0;
+    bool isUpToUp = false;
+    std::int64_t gia = 0;
+    std::int8_t clazz = 0, quocgia = 0;
+    // The last two belong to coats only.
+    std::int16_t part = 0, partquan = 0, partdau = 0;
+};
+
+struct Drop {
+    std::int8_t type = 0;
+    std::int16_t itemMapID = 0;
+    std::int16_t templateId = 0;
+};
+
+void addTemplate(const TemplateRecord& record);
+
+// Replaces the worn items. `templateIdAt` is asked for entries 0, 1, ... in order, and gives -1 for none.
+// Throws at a template that is unknown or has no slot; the items before it stay.
+void wear(const Ref<Char>& character, int slotCount, const std::function<std::int16_t(int entry)>& templateIdAt);
+
+void dropAt(const Drop& drop, int x, int y);
+// `readPosition` gives x and y, and is asked only when the monster is not on the map.
+void dropFromMonster(const Drop& drop, int mobId, const std::function<std::pair<int, int>()>& readPosition);
+
+// Whether the own character had that ground item in focus.
+bool releaseFocus(int itemMapID);
+void flyToPicker(int itemMapID, int pickerId);
+
+}  // namespace ItemEffects
