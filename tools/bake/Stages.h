@@ -9,6 +9,9 @@ namespace bake {
 /// pictures/: every <symbol data-picture="/name">, or else the file as a whole.
 void bakePictures(const fs::path& assets, Pack& pack);
 
+/// sounds/: note lists, played into looping music and one-off effects.
+void bakeSounds(const fs::path& assets, Pack& pack);
+
 /// fonts/: the typeface and its licence.
 void bakeFonts(const fs::path& assets, const fs::path& typeface, Pack& pack);
 

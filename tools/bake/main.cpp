@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
         bake::Pack pack;
         bake::bakeFonts(assets, argv[2], pack);
         bake::bakePictures(assets, pack);
+        bake::bakeSounds(assets, pack);
         pack.writeTo(argv[3]);
     } catch (const std::exception& error) {
         std::cerr << "kovalt-bake: " << error.what() << '\n';
