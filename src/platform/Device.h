@@ -11,4 +11,7 @@ std::string model();
 // Shows a web address in the user's browser; other schemes are refused.
 void openUrl(const std::string& url);
 
+// Hands freed memory back to the system.
+void trimMemory();
+
 }  // namespace Device
