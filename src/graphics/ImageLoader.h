@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/Ref.h"
@@ -10,6 +11,9 @@ class ImageLoader {
 public:
     // Null when there is no such picture. Nothing is cached: keep what you load.
     static Ref<mBitmap> loadImage(const std::string& path);
+    // Hears of each path that neither holds, so that the pack can be checked against the game.
+    static inline std::function<void(const std::string& path)> onMissing;
+
     static std::string cutPng(const std::string& path);
 
     static bool isRMS(const std::string& path);
