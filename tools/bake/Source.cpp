@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -30,6 +31,14 @@ std::vector<fs::path> findSources(const fs::path& folder, std::string_view exten
 std::vector<std::string> splitWords(const std::string& text) {
     std::istringstream in(text);
     return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
+}
+
+int parseNumber(const std::string& text) {
+    int number = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (error != std::errc() || stop != end) throw std::runtime_error('"' + text + "\" is not a number");
+    return number;
 }
 
 void runInParallel(std::size_t count, const std::function<void(std::size_t)>& job) {

@@ -36,6 +36,9 @@ std::vector<fs::path> findSources(const fs::path& folder, std::string_view exten
 
 std::vector<std::string> splitWords(const std::string& text);
 
+/// The whole of `text` as a decimal number.
+int parseNumber(const std::string& text);
+
 /// Runs job(0) to job(count - 1) on several threads, then rethrows the failure with the lowest index.
 void runInParallel(std::size_t count, const std::function<void(std::size_t)>& job);
 

@@ -12,6 +12,12 @@ void bakePictures(const fs::path& assets, Pack& pack);
 /// sounds/: note lists, played into looping music and one-off effects.
 void bakeSounds(const fs::path& assets, Pack& pack);
 
+/// sprites/: the atlas with its icons, figures and effects, and the part, effect, projectile and skill files.
+void bakeSprites(const fs::path& assets, Pack& pack);
+
+/// maps/: cells, exits and decorations.
+void bakeMaps(const fs::path& assets, Pack& pack);
+
 /// fonts/: the typeface and its licence.
 void bakeFonts(const fs::path& assets, const fs::path& typeface, Pack& pack);
 

@@ -170,6 +170,16 @@ std::vector<Bitmap> Svg::render(const std::vector<Symbol>& symbols) const {
     return pictures;
 }
 
+std::vector<Bitmap> Svg::renderScenes(const std::vector<std::string>& scenes, const Rect& area) {
+    std::ostringstream markup;
+    for (const std::string& scene : scenes) {
+        markup << "<symbol data-scene='' viewBox='" << area.x << ' ' << area.y << ' ' << area.width << ' '
+               << area.height << "'>" << scene << "</symbol>";
+    }
+    define(markup.str());
+    return render(symbolsWith("data-scene"));
+}
+
 Bitmap Svg::renderWhole() const {
     return renderLayer(load(document_, file_), nullptr, viewBoxOf(rootOf(document_), file_), file_);
 }

@@ -34,6 +34,9 @@ public:
     /// One picture for each symbol, of the size of its view box.
     std::vector<Bitmap> render(const std::vector<Symbol>& symbols) const;
 
+    /// One picture of `area` for each piece of markup, which may refer to anything in the document.
+    std::vector<Bitmap> renderScenes(const std::vector<std::string>& scenes, const Rect& area);
+
     /// The document as one picture.
     Bitmap renderWhole() const;
 

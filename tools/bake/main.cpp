@@ -11,6 +11,8 @@ int main(int argc, char** argv) {
         const bake::fs::path assets = argv[1];
         bake::Pack pack;
         bake::bakeFonts(assets, argv[2], pack);
+        bake::bakeMaps(assets, pack);
+        bake::bakeSprites(assets, pack);
         bake::bakePictures(assets, pack);
         bake::bakeSounds(assets, pack);
         pack.writeTo(argv[3]);
