@@ -18,13 +18,14 @@ public:
     void onDisconnected() override;
     void onConnectOK() override {}
 
-    // Stores the data blobs of a login message.
+    // Stores the data blobs of a login message. Never throws.
     static void createData(DataInputStream& d);
     // Reads the worn items of another character. Never throws.
     static void readcharInmap(const Ref<Char>& c, Message& msg);
     // Dresses a character in item template 0 alone. Never throws.
     static void TestNewChar(const Ref<Char>& c);
 
+    // Handlers like those of net/incoming/Incoming.h.
     static void ChangeKhu(Message& msg);
     static void ThongTinKhu(Message& msg);
     static void ThachDau(Message& msg);

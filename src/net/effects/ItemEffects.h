@@ -8,9 +8,15 @@
 #include "core/Ref.h"
 
 class Char;
+class ItemMap;
 
 // What either server's reports of items do to the world.
 namespace ItemEffects {
+
+// The template id of an empty slot.
+constexpr std::int16_t kNoTemplate = -1;
+// Beyond this many, the oldest ground item makes room for a new one.
+constexpr int kMaxGroundItems = 1000;
 
 struct TemplateRecord {
     std::int16_t id = 0;
@@ -37,6 +43,7 @@ void addTemplate(const TemplateRecord& record);
 // Throws at a template that is unknown or has no slot; the items before it stay.
 void wear(const Ref<Char>& character, int slotCount, const std::function<std::int16_t(int entry)>& templateIdAt);
 
+void putOnGround(const Ref<ItemMap>& item);
 void dropAt(const Drop& drop, int x, int y);
 // `readPosition` gives x and y, and is asked only when the monster is not on the map.
 void dropFromMonster(const Drop& drop, int mobId, const std::function<std::pair<int, int>()>& readPosition);

@@ -26,6 +26,9 @@ struct Record {
     Array<std::int16_t> targetIds, got, needed;
 };
 
+// Whether a quest in progress of this kind comes with targets and a reward. No other kind is listed.
+bool hasTargets(int progressKind);
+
 // Decodes one report. It is asked in this order: kind, state, then either the reminders or the quests.
 class Source {
 public:
