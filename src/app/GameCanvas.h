@@ -165,6 +165,10 @@ private:
     void initGame();
     static void loadBegin();
     static void loadImages();
+    static void countTick();
+    static void updateScreen();
+    static void updateTopNotice();
+    void paintTopNotice();
 
     mGraphics g;
 };

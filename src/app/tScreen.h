@@ -42,4 +42,7 @@ public:
     Ref<Command> left, center, right, cmdClose;
     bool isGameScr = false;
     bool isConnect = false, connectCallBack = false, isCloseConnect = false;
+
+private:
+    static void performFixed(const Ref<iCommand>& button);
 };

@@ -1,0 +1,121 @@
+#include "app/GameCanvas.h"
+
+#include <algorithm>
+
+#include "account/screens/LoginScr.h"
+#include "app/GameMidlet.h"
+#include "app/tScreen.h"
+#include "core/Util.h"
+#include "core/mSystem.h"
+#include "game/GameScr.h"
+#include "graphics/mFont.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "ui/dialog/Dialog.h"
+#include "ui/dialog/InfoDlg.h"
+#include "ui/menu/Menu.h"
+#include "ui/notice/InfoServer.h"
+
+namespace {
+
+constexpr int kFastPulseMs = 780, kSlowPulseMs = 7800;
+constexpr int kTickWrap = 10000;
+constexpr int kIdleMs = 20000;
+constexpr int kPauseAfterFailureMs = 1000;
+constexpr int kNoticeTicks = 80, kNoticeRise = 10;
+constexpr int kVeilPercent = 80;
+
+void pulse(bool& flag, std::int64_t& lastTime, int periodMs) {
+    const std::int64_t now = mSystem::currentTimeMillis();
+    flag = !flag && now - lastTime >= periodMs;
+    if (flag) lastTime = now;
+}
+
+Ref<InfoServer> shownServerNotice() {
+    const bool inGame = GameCanvas::currentScreen && GameCanvas::currentScreen->isGameScr;
+    return inGame ? GameScr::listInfoServer.elementAt(0) : nullptr;
+}
+
+}  // namespace
+
+void GameCanvas::update() {
+    pulse(isEff1, timeTickEff1, kFastPulseMs);
+    pulse(isEff2, timeTickEff2, kSlowPulseMs);
+    if (taskTick > 0) --taskTick;
+
+    const bool completed = guarded("tick", [] {
+        countTick();
+        if (currentScreen) updateScreen();
+        updateTopNotice();
+        if (const auto notice = shownServerNotice()) notice->update();
+        InfoDlg::update();
+    });
+    if (!completed) Clock::sleep(kPauseAfterFailureMs);
+    isPointerJustRelease = false;
+}
+
+void GameCanvas::countTick() {
+    if (++gameTick <= kTickWrap) return;
+    if (mSystem::currentTimeMillis() - lastTimePress > kIdleMs && currentScreen == loginScrr) GameMidlet::exit();
+    gameTick = 0;
+}
+
+void GameCanvas::updateScreen() {
+    if (currentDialog) {
+        currentDialog->update();
+    } else if (menu->showMenu) {
+        menu->updateMenu();
+        menu->updateMenuKey();
+    }
+    if (isLoading) return;
+    currentScreen->update();
+    if (menu->showMenu || currentDialog) return;
+    currentScreen->updateKey();
+    currentScreen->updatePointer();
+}
+
+void GameCanvas::StartDglThongBao(const std::string& text) {
+    thongbao = text;
+    indexThongBao = 0;
+    isPaintThongBao = true;
+}
+
+void GameCanvas::updateTopNotice() {
+    if (!isPaintThongBao || ++indexThongBao <= kNoticeTicks) return;
+    indexThongBao = 0;
+    isPaintThongBao = false;
+}
+
+void GameCanvas::paint(mGraphics& /*gx*/) {
+    resetTrans(g);
+    g.setColor(0);
+    g.fillRect(0, 0, w, h);
+    // A dialog that blocks the input must be seen even when the screen under it fails.
+    if (currentScreen) guarded("painting the screen", [this] { currentScreen->paint(g); });
+
+    resetTrans(g);
+    if (isPaintThongBao) paintTopNotice();
+    InfoDlg::paint(g);
+    if (currentDialog) {
+        g.setColor(0, kVeilPercent);
+        g.fillRect(0, 0, w, h);
+        g.disableBlending();
+        currentDialog->paint(g);
+    } else if (menu->showMenu) {
+        menu->paintMenu(g);
+    }
+    if (const auto notice = shownServerNotice()) notice->paint(g);
+}
+
+void GameCanvas::paintTopNotice() {
+    const int width = mFont::tahoma_7_white->getWidth(thongbao) + 20;
+    const int top = kNoticeRise - std::min(indexThongBao, kNoticeRise);
+    g.setColor(0, opacityTab);
+    g.fillRect(w - width, top, width, 20);
+    mFont::tahoma_7_white->drawString(g, thongbao, w - width + 5, top + 2, mFont::LEFT);
+    g.disableBlending();
+}
+
+std::string GameCanvas::getMoneys(int m) {
+    return m < -999 ? "" : Util::numberToString(std::to_string(m));
+}

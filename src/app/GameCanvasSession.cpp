@@ -1,0 +1,77 @@
+#include "account/RoomConnectionHandler.h"
+#include "account/screens/LoginScr.h"
+#include "app/GameCanvas.h"
+#include "app/GameMidlet.h"
+#include "game/GameScr.h"
+#include "game/hud/GuiMain.h"
+#include "game/hud/MenuIcon.h"
+#include "net/Session_ME.h"
+#include "platform/Log.h"
+#include "platform/Settings.h"
+#include "windows/chat/ChatPrivate.h"
+#include "world/character/Char.h"
+#include "world/party/Party.h"
+#include "world/quest/Quest.h"
+
+namespace {
+
+void logOut() {
+    Log::plain("---------resetToLoginScr--------");
+    RoomConnectionHandler::SendLogout();
+
+    GuiMain::vecItemOther.removeAllElements();
+    Party::gI()->isLeader = false;
+    GameScr::hParty.clear();
+    for (auto* quests :
+         {&Quest::listUnReceiveQuest, &Quest::vecQuestFinish, &Quest::vecQuestDoing_Main, &Quest::vecQuestDoing_Sub}) {
+        quests->removeAllElements();
+    }
+    ChatPrivate::vOtherchar.removeAllElements();
+    ChatPrivate::nTinChuaDoc = 0;
+    Char::myChar()->typePk = -1;
+    // A window left open would take all the input of the next login.
+    MenuIcon::isShowTab = false;
+    MenuIcon::lastTab.removeAllElements();
+}
+
+bool isOnLoginScreen() {
+    return GameCanvas::currentScreen == LoginScr::gI();
+}
+
+void leaveWorld() {
+    LoginScr::gI()->switchToMe();
+    GameCanvas::gameScr = nullptr;
+    Session_ME::gI()->close();
+    Session_ME::dropQueuedRequests();
+    GameCanvas::loadBG(0);
+}
+
+}  // namespace
+
+void GameCanvas::resetToLoginScr() {
+    logOut();
+    if (isOnLoginScreen()) return;
+    leaveWorld();
+    GameScr::vCharInMap.removeAllElements();
+}
+
+void GameCanvas::resetToLoginScr(bool isLogout) {
+    logOut();
+    Char::myChar()->clearAllFocus();
+    Char::myCharr = nullptr;
+    if (isOnLoginScreen()) {
+        startOKDlg("Có lỗi đăng nhập xảy ra. Vui lòng thử lại !");
+        return;
+    }
+    leaveWorld();
+    if (!isTestLocal) GameScr::vCharInMap.removeAllElements();
+    if (!isLogout) startOKDlg("Mất kết nối với máy chủ. Vui lòng thử lại !");
+}
+
+void GameCanvas::connect() {
+    const Endpoint& server = Settings::current().gameServer;
+    GameMidlet::PORT = server.port;
+    // In test mode the address comes from the login screen's field.
+    if (!LoginScr::isTest) GameMidlet::IP = server.host;
+    Session_ME::gI()->connect(GameMidlet::IP, GameMidlet::PORT);
+}
