@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "Source.h"
 
@@ -108,7 +109,7 @@ TEST_F(Bake, ABadSourceFailsWithItsNameAndTheReasonAndLeavesThePackAlone) {
         {"pictures/b.svg", svg(picture("/b /b")), "is already made"},
         {"pictures/b.svg", svg(picture("/../../../b")), "not a plain path"},
         {"sprites/icons.svg", svg("<symbol data-sprite='1000' viewBox='0 0 4 4'/>"), "out of range"},
-        {"sprites/icons.svg", svg("<symbol data-sprite='1' viewBox='0 0 256 4'/>"), "must be smaller"},
+        {"sprites/icons.svg", svg("<symbol data-sprite='1' viewBox='0 0 320 4'/>"), "must be smaller"},
         {"sprites/figures.json", figuresWith(R"({"head": 4, "look": {}})"), "multiple of three"},
         {"sprites/figures.json", figuresWith(R"({"head": 0, "look": {"hare": "#fff"}})"), "no hare"},
         {"sprites/effects.json", "{", "parse error"},

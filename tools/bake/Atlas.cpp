@@ -8,7 +8,7 @@ namespace bake {
 namespace {
 
 // The client loads a sheet when it first draws from it, so small sheets keep unseen figures out of memory.
-constexpr int kSheetSide = 256;
+constexpr int kSheetSide = 320;
 constexpr std::size_t kMaxSheets = 31;
 constexpr int kGap = 1;
 
