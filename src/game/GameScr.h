@@ -29,6 +29,7 @@ class Npc;
 class Part;
 class Party;
 class QShortQuest;
+class QuickSlot;
 class Scroll;
 class Skill;
 class SkillPaint;
@@ -39,7 +40,7 @@ class mGraphics;
 class GameScr : public tScreen, public IActionListener, public IChatable {
 public:
     // Actions of perform().
-    static constexpr int kActionNpcQuest = 10, kActionToLogin = 9999;
+    static constexpr int kActionNpcQuest = 10;
     // Actions of actionPerform().
     static constexpr int kActionSendPrivateChat = 13, kActionPickEmoticon = 14;
     static constexpr int kActionMenu = 11000, kActionFocus = 11001;
@@ -137,7 +138,6 @@ public:
 
     // Painting.
     static void loadImages();
-    static void updateCloudy();
     // The clip reaches 200 pixels above the canvas.
     static void resetTranslate(mGraphics& g);
     static void paintBgItem(mGraphics& g, int layer);
@@ -150,11 +150,13 @@ public:
     // Control.
     void doTouchQuickSlot(int id);
     void doFire();
-    static void setCharJump(int cvx);
+    // A dead monster is none: a hit would bring its corpse back.
+    static bool isTarget(const Mob& mob);
 
     // Panels.
     void resetButton();
     static bool isOpenUI() { return false; }
+    static bool isSmallCanvas();
     static void setPopupSize(int w, int h);
     static void openUIChatTab();
     static void showChatPopup(const std::string& contendChat, int iYes, const std::any& pYes, int iNo,
@@ -174,20 +176,21 @@ private:
     void InitGameScr();
     void initCommand();
     void updateTestNotice();
+    static void layOutView();
 
     bool updateQuickSlotButtons();
-    bool updateMovement();
-    void selectTapTarget();
+    // False when the tap hit nothing.
+    bool selectTapTarget();
+    static bool tapCharacter();
+    bool tapMonster();
 
-    void useSkill(int id);
+    void useSkill(const QuickSlot& slot);
     void attackMonster(const Ref<Mob>& mob);
     void fireAtPlayer(const Ref<Char>& target);
     void openNpcMenu(const Ref<Npc>& npc);
     void startSkillAnimation() const;
     static void askToRevive(const std::string& question);
 
-    static void loadClouds();
-    static void paintCloudy(mGraphics& g);
     static void paintGround(mGraphics& g);
-    void paintInterface(mGraphics& g);
+    void paintInterface(mGraphics& g) const;
 };

@@ -8,6 +8,7 @@
 #include "core/Ref.h"
 #include "core/mVector.h"
 #include "game/QuickSlot.h"
+#include "game/control/TargetCycle.h"
 #include "ui/IActionListener.h"
 
 class Command;
@@ -15,6 +16,7 @@ class GamePad;
 class ItemThucAn;
 class MenuIcon;
 class TField;
+class mBitmap;
 class mGraphics;
 
 // The head-up display over the game screen. It is never the current screen.
@@ -35,6 +37,7 @@ public:
     GuiMain();
 
     void update() override;
+    // Only while the chat panel is shut.
     void UpdateKey();
     void keyPress(int keyCode) override;
     void Paint(mGraphics& g);
@@ -60,21 +63,21 @@ public:
     // Seconds after `timestart` at which the bar hides by itself.
     int timeoff = 10;
     std::int64_t timestart = 0;
-    // Where target cycling goes on: which list, and where in it.
-    int typeNextFocus = 0, indexNext = 0;
+    TargetCycle targets;
 
 private:
     struct Centre {
         int x = 0, y = 0;
     };
 
+    Ref<Command> makeButton(int action, int left, int top, const Ref<mBitmap>& picture,
+                            const Ref<mBitmap>& focusPicture);
     void layOutButtons();
     void layOutSlots();
     void slideIconBar();
     void hideIconBar();
-    bool updateButtons();
-    void nextFocus();
-    bool focusNextOfKind();
+    static void updateMapChat();
+    bool updateButtons() const;
 
     void paintBars(mGraphics& g) const;
     void paintPortrait(mGraphics& g) const;

@@ -41,6 +41,8 @@ public:
 
     // Records a window as open and gives it the input and the close button, which the caller then places.
     void pushWindow(int id);
+    // Opens the pop-up for the player in focus.
+    void openContact();
     // Closes every open window, as the close button does, but leaves the bar's slide and the pointer alone.
     void closeWindows();
 
@@ -64,11 +66,14 @@ protected:
 
 private:
     void InitComand();
-    void updateIconKeys();
+    void updateIconKeys() const;
     // True when the window keeps the input from the sub-menu.
-    bool updateWindowKeys();
+    bool updateWindowKeys() const;
     void dropWindow(int id);
+    template <class WindowType, class Slot>
+    void open(int id, Slot& slot, int left, int top);
     void openCharacter();
     void openShop();
     void openTrade();
+    void paintWindows(mGraphics& g) const;
 };

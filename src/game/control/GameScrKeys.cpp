@@ -1,0 +1,87 @@
+#include <algorithm>
+#include <string_view>
+
+#include "app/GameCanvas.h"
+#include "app/KeyIndex.h"
+#include "game/GameScr.h"
+#include "game/control/Steering.h"
+#include "game/hud/GuiMain.h"
+#include "game/hud/MenuIcon.h"
+#include "game/hud/QShortQuest.h"
+#include "ui/dialog/InfoDlg.h"
+#include "ui/input/TField.h"
+#include "ui/menu/Menu.h"
+#include "windows/character/TabScreenNew.h"
+#include "windows/chat/ChatTextField.h"
+#include "windows/chat/GuiChatClanWorld.h"
+#include "windows/social/GuiContact.h"
+#include "world/character/Char.h"
+
+namespace {
+
+bool isAnyKeyPressed() {
+    const auto& pressed = GameCanvas::keyPressed;
+    return std::find(pressed.begin(), pressed.end(), true) != pressed.end();
+}
+
+void feedChatLine() {
+    if (!ChatTextField::gI()->isShow || GameCanvas::keyAsciiPress == 0) return;
+    ChatTextField::gI()->keyPressed(GameCanvas::keyAsciiPress);
+    GameCanvas::keyAsciiPress = 0;
+}
+
+void swallowUnusedKeys() {
+    constexpr std::string_view kUnusedCharacters = " @0?";
+    if (GameCanvas::keyPressed[KeyIndex::kStar] || GameCanvas::keyPressed[KeyIndex::kHash]) {
+        GameCanvas::clearKeyPressed();
+    }
+    const auto waiting = static_cast<char>(GameCanvas::keyAsciiPress);
+    if (TField::isQwerty && kUnusedCharacters.find(waiting) != std::string_view::npos) {
+        GameCanvas::keyAsciiPress = 0;
+        GameCanvas::clearKeyPressed();
+    }
+}
+
+}  // namespace
+
+void GameScr::keyPress(int keyCode) {
+    if (isBag) GameCanvas::AllInfo->keyPress(keyCode);
+    // Shut, it would collect the keys of play into the next world-chat line.
+    if (guiChatClanWorld->moveClose) guiChatClanWorld->KeyPress(keyCode);
+}
+
+void GameScr::updateKey() {
+    if (!guiChatClanWorld->moveClose) guiMain->UpdateKey();
+    if (MenuIcon::isShowTab) return;
+
+    guiChatClanWorld->updatePointer();
+    guiChatClanWorld->UpdateKey();
+    qShortQuest->UpdateKey();
+    bool handled = updateQuickSlotButtons();
+    if (GameCanvas::menu->showMenu || InfoDlg::isLock || isOpenUI()) return;
+
+    const Ref<Char> me = Char::myChar();
+    if (isAnyKeyPressed()) me->currentMovePoint = nullptr;
+    feedChatLine();
+    swallowUnusedKeys();
+    if (me->skillPaint) return;
+
+    // The attack button may just have opened the contact pop-up.
+    if (!MenuIcon::isShowTab) handled |= Steering::applyKeys(*me);
+    if (GameCanvas::keyAsciiPress != '8') GameCanvas::keyPressed[KeyIndex::kDown] = false;
+    guiChatClanWorld->updatePointer();
+    guiContact->UpdateKey();
+
+    if (handled || !GameCanvas::isPointerJustRelease || !selectTapTarget()) GameCanvas::clearKeyPressed();
+}
+
+bool GameScr::updateQuickSlotButtons() {
+    for (int slot = 0; slot < QuickSlot::kCount; ++slot) {
+        const bool byKey = slot == 0 && GameCanvas::keyPressed[KeyIndex::kFire];
+        if (!getCmdPointerLast(guiMain->slotButton(slot)) && !byKey) continue;
+        consumeTap();
+        doTouchQuickSlot(slot);
+        return true;
+    }
+    return false;
+}

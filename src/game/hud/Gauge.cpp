@@ -1,0 +1,25 @@
+#include "game/hud/Gauge.h"
+
+#include "graphics/StaticObj.h"
+#include "graphics/mGraphics.h"
+
+namespace Gauge {
+
+int filled(std::int64_t value, std::int64_t maximum, int width) {
+    if (maximum <= 0 || value <= 0) return 0;
+    if (value >= maximum) return width;
+    // The product may not fit 64 bits.
+    return static_cast<int>(static_cast<long double>(value) * width / static_cast<long double>(maximum));
+}
+
+void paint(mGraphics& g, const Ref<mBitmap>& bar, int x, int y, std::int64_t value, std::int64_t maximum, int stub) {
+    const int shown = stub + filled(value, maximum, mGraphics::getImageWidth(bar) - stub);
+    if (shown <= 0) return;
+    g.drawRegion(bar, 0, 0, shown, mGraphics::getImageHeight(bar), mGraphics::TRANS_NONE, x, y, StaticObj::TOP_LEFT);
+}
+
+std::string label(int value, int maximum) {
+    return std::to_string(value) + "/" + std::to_string(maximum);
+}
+
+}  // namespace Gauge
