@@ -47,7 +47,7 @@ void Session_ME::sendMessage(const Message& message) {
     } else if (connection_) {
         connection_->send(std::move(request));
     } else {
-        sendingMessage.push_back(std::move(request));
+        enqueue(sendingMessage, std::move(request));
     }
 }
 

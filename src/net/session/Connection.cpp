@@ -25,7 +25,7 @@ Connection::~Connection() {
 
 void Connection::send(Request request) {
     const std::lock_guard lock(mutex_);
-    requests_.push_back(std::move(request));
+    enqueue(requests_, std::move(request));
     changed_.notify_all();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <utility>
 
 #include "core/Array.h"
 
@@ -14,3 +16,10 @@ struct Request {
 };
 
 using RequestQueue = std::deque<Request>;
+
+// Far more than play ever queues. It stops a server that provokes requests and never reads them.
+constexpr std::size_t kMaxWaitingRequests = 16384;
+
+inline void enqueue(RequestQueue& queue, Request request) {
+    if (queue.size() < kMaxWaitingRequests) queue.push_back(std::move(request));
+}
