@@ -5,6 +5,7 @@
 #include "game/hud/GamePad.h"
 #include "game/hud/Gauge.h"
 #include "game/hud/GuiMain.h"
+#include "game/hud/HeadIcon.h"
 #include "game/hud/MenuIcon.h"
 #include "game/hud/TargetPanel.h"
 #include "graphics/SmallImage.h"
@@ -16,7 +17,6 @@
 #include "ui/dialog/MsgDlg.h"
 #include "windows/chat/ChatPrivate.h"
 #include "world/character/Char.h"
-#include "world/character/Figure.h"
 #include "world/item/ItemThucAn.h"
 #include "world/map/TileMap.h"
 #include "world/skill/SkillTemplate.h"
@@ -74,7 +74,7 @@ void GuiMain::paintBars(mGraphics& g) const {
 void GuiMain::paintPortrait(mGraphics& g) const {
     const Ref<Char> me = Char::myChar();
     bntCharBoard->paint(g);
-    Figure::paintHeadIcon(g, me->head, 30, 30);
+    paintHeadIcon(g, me->head, 30, 30);
 
     const int left = bntCharBoard->x, top = bntCharBoard->y;
     const auto write = [&](const std::string& text, int dx, int dy) {

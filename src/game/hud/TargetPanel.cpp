@@ -6,10 +6,10 @@
 
 #include "app/GameCanvas.h"
 #include "game/hud/Gauge.h"
+#include "game/hud/HeadIcon.h"
 #include "graphics/StaticObj.h"
 #include "graphics/loadImageInterface.h"
 #include "graphics/mFont.h"
-#include "world/character/Figure.h"
 #include "world/item/ItemMap.h"
 #include "world/item/ItemTemplate.h"
 #include "world/monster/Mob.h"
@@ -60,7 +60,7 @@ void paint(mGraphics& g, const Char& me) {
         mFont::tahoma_7_white->drawString(g, Gauge::label(target->hp, target->maxHp), x + 68, y - 7, mFont::CENTER);
         mFont::tahoma_7b_white->drawString(g, std::to_string(*target->level), x + 17, y + 11, mFont::CENTER);
     }
-    Figure::paintHeadIcon(g, target->head, x, y);
+    paintHeadIcon(g, target->head, x, y);
 }
 
 }  // namespace TargetPanel

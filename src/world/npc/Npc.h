@@ -26,6 +26,7 @@ public:
 
     Npc(std::int16_t x, std::int16_t y, std::int16_t templateId, std::int16_t avatar);
 
+    bool isZoneSign() const { return template_ && template_->typeKhu == NpcTemplate::kZoneSign; }
     void paint(mGraphics& g) override;
     // Opens the menu of this character's quests, if it has any.
     void NhiemVu(bool ischeckNPC);
