@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/Ref.h"
@@ -62,9 +63,13 @@ public:
     static void SendChatMap(const std::string& text);
 
 private:
+    static constexpr int kPingPeriod = 5000;
+
     static void send(const char* command, const char* operation, RoomObject params);
+    static void sendLogin(LOGIN_TYPE type, RoomObject params);
+    static bool reconnectsFirst();
     static void PingTimeServer();
-    static void stopPing();
+    static void endSession();
 
     static void OnConnection(bool success);
     static void OnConnectionLost();
@@ -78,6 +83,8 @@ private:
     static void OnUserJoinRoom(const RoomUser& user);
     static void OnUserOutRoom(const RoomUser& user);
     static void OnUserVariablesUpdate(const RoomUser& user);
+    static Ref<Char> findPlayer(int id);
+    static void addPlayer(const Ref<Char>& player);
     static void checkChangeMap();
     static void ChangeOtherRoom();
     static void cancelChangeMap();
@@ -96,4 +103,7 @@ private:
     static void HandlerQuestMessage(const RoomObject& params);
     static void HanderSkillChar(const RoomObject& params);
     static void HandleItemAllGame(const RoomObject& params);
+
+    // In game time; empty while the timer is stopped.
+    static inline std::optional<std::int64_t> nextPingAt, changeMapAt;
 };

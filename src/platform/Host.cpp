@@ -11,6 +11,7 @@
 #include "platform/Audio.h"
 #include "platform/Files.h"
 #include "platform/Font.h"
+#include "platform/GameTime.h"
 #include "platform/Keyboard.h"
 #include "platform/KeyboardStrip.h"
 #include "platform/Settings.h"
@@ -82,7 +83,7 @@ void Host::post(const InputEvent& event) {
 }
 
 void Host::step(Application& application) {
-    application.fixedTick();
+    if (GameTime::scale() != 0) application.fixedTick();
     application.frame();
     deliverInput(application);
     application.guiEvent({.kind = GuiEvent::Kind::Repaint});

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/FakeRoomServer.h"
 #include "support/GameDriver.h"
 
 // The whole client without a display, past its warm-up and on the splash screen.
@@ -13,4 +14,6 @@ protected:
         quitGame();
         EXPECT_EQ(takeFailures(), std::vector<std::string>{}) << "caught by the client";
     }
+
+    FakeRoomServer roomServer;
 };

@@ -49,15 +49,16 @@ private:
     void selectRow(int row);
     void stepRow(int step);
     void chooseGender(int index);
+    void chooseClass(int index);
+    void chooseCountry(int index);
     void updateKeypad();
     void updateRowTap();
     void updateIconTap();
 
-    void paintDescriptions(mGraphics& g);
     void paintFigure(mGraphics& g) const;
     void paintChoices(mGraphics& g) const;
     void paintSummary(mGraphics& g) const;
-    void paintName(mGraphics& g) const;
+    static void paintName(mGraphics& g);
 
     Ref<Command> cmdCreate;
     // Wrapped lines, by class and by country.

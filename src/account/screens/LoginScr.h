@@ -55,8 +55,7 @@ public:
     bool isCheck = true;
 
 private:
-    void createFields();
-    void loadRememberedAccount();
+    void loadRecords();
     void createCommands();
     void reportGameServerFailure();
     void updateSoftKeys();
@@ -64,6 +63,6 @@ private:
     void focusField(int field);
     void updateFocusKeys();
     void updateFocusTap();
-    void ask(const std::string& question, const Ref<Command>& yes, const Ref<Command>& no);
+    static void ask(const std::string& question, const Ref<Command>& yes, const Ref<Command>& no);
     void paintForm(mGraphics& g);
 };

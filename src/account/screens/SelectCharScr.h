@@ -8,6 +8,8 @@
 #include "core/Array.h"
 #include "ui/IActionListener.h"
 
+struct CharDBO;
+
 // The account's characters, standing on three rocks.
 class SelectCharScr : public tScreen, public IActionListener {
 public:
@@ -22,6 +24,7 @@ public:
 
     SelectCharScr();
 
+    void emptySlots();
     // Empties the slots and reloads the parts.
     void initSelectChar();
     // `json` is an array of CharDBO records.
@@ -43,7 +46,7 @@ public:
     bool isLoadImg = false;
 
 private:
-    void emptySlots();
+    void fillSlot(int slot, const CharDBO& character);
     void updateSlotTouch();
     void paintScenery(mGraphics& g) const;
     void paintCharacter(mGraphics& g, int slot) const;
