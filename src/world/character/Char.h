@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/Array.h"
@@ -33,6 +34,8 @@ public:
     static constexpr std::int8_t PK_NORMAL = 0, PK_NHOM = 1, PK_BANG = 2, PK_DOSAT = 3, PK_PHE1 = 4, PK_PHE2 = 5;
     // Arguments of clearFocus. Between equally near targets the lower one wins.
     static constexpr int kFocusMob = 0, kFocusNpc = 1, kFocusChar = 2, kFocusItem = 3;
+    // The body is drawn this far below (cx, cy), so that the feet sink into the tiles.
+    static constexpr int kFeetSink = 8;
     static constexpr int kQuickSlotCount = 5, kTradeSlotCount = 8;
 
     // By frame, then row (head, legs, body, extra part): the image index within the part, dx and dy.
@@ -174,30 +177,45 @@ public:
     bool isOnline = false;
 
 private:
+    static constexpr int kMaxFallSpeed = 20;
+    // Ground this near below the feet catches a fall.
+    static constexpr int kLandingReach = 3;
+
     void updateDeadBody();
     void aimCamera() const;
     void updateOwn();
     void keepInsideMap();
+    void watchExits();
     void walkToTarget();
     void updateOther();
     void approachMovePoint();
     void takeNextMovePoint();
     void breathe();
+    void settleAtLastReport();
     void updateStatus();
 
     int exitUnderOwnFeet() const;
     bool mayAskForMapChange();
-    void reportIfMoved() const;
+    void takeExit(bool askGameServer);
+    void report() const;
     void stop(int status);
+    void advanceStride();
+    void finishOwnRunStep();
     void steerToMovePoint();
-    bool meetWallOnFoot(int height);
+    std::optional<int> stopAtWall(int height) const;
     void meetWallInAir();
+    bool hitCeiling() const;
     bool land();
     void enterWater();
     void drown();
 
+    class FocusSearch;
+    void dropStaleFocus();
+    void dropNpcFocus();
+
     void paintFlag(mGraphics& g) const;
     void paintOneShotEffect(mGraphics& g);
+    void dropSkillAnimation();
     void startSkillStep(const SkillInfoPaint& step, int x, int y);
     void paintEffectLayers(mGraphics& g, const SkillInfoPaint& step, int x, int y);
 };

@@ -15,9 +15,9 @@ public:
     static int standingFrame(int ticks) { return ticks % 15 > 4 ? kBreath : kStand; }
 
     // (x, y) is the point under the feet. `limbImageShift` is added to the image ids of legs and body.
-    bool paint(mGraphics& g, int frame, int x, int y, int dir = 1, int limbImageShift = 0) const;
+    void paint(mGraphics& g, int frame, int x, int y, int dir = 1, int limbImageShift = 0) const;
     // One part alone, placed as that row of the frame says.
-    static bool paintPart(mGraphics& g, int partId, int row, int frame, int x, int y, int dir = 1, int imageShift = 0);
+    static void paintPart(mGraphics& g, int partId, int row, int frame, int x, int y, int dir = 1);
     // A fourth part, which takes its picture from the body's row and its place from the extra row.
     static void paintExtraPart(mGraphics& g, int partId, int frame, int x, int y, int dir);
 

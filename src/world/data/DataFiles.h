@@ -5,10 +5,8 @@
 
 #include "core/Array.h"
 #include "core/Ref.h"
-#include "core/mVector.h"
 
 class Arrowpaint;
-class BgItem;
 class EffectCharPaint;
 class Part;
 class SkillPaint;
@@ -17,7 +15,9 @@ class SkillPaint;
 // kept, and the slots after it stay empty.
 namespace DataFiles {
 
-// The file at a path such as "/file/tv_part". A missing one is logged.
+// The file at a path such as "/file/tv_part", if the pack has it.
+std::optional<Bytes> find(const std::string& path);
+// The same for a file that should be there: a missing one is logged.
 std::optional<Bytes> load(const std::string& path);
 
 Array<Ref<Part>> readParts(const Bytes& file);

@@ -47,7 +47,7 @@ public:
     // The templates of all decorations, and those placed on this map.
     static inline mVector<Ref<BgItem>> vItemBg, vCurrItem;
 
-    // Loads the cells and exits of mapID. A map that cannot be read is left empty.
+    // Loads the cells and exits of mapID, and ends all effects. A map that cannot be read is left empty.
     static void loadMapfile(int MapID);
     // The same from the bytes of the two files.
     static void loadMapData(const Bytes& mapFile, const Bytes& portFile);

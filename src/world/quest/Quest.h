@@ -61,7 +61,9 @@ private:
     Quest(int ID, bool isMain, std::string name, std::string strDetailHelp, std::string nhacnv);
 
     void setGift(const std::string& gift);
-    mVector<Ref<Npc>> speakers(bool isHelp) const;
+    mVector<Ref<Npc>> speakers() const;
 
+    // The servers may replace the lists in the middle of a talk, which must still reach its end.
+    static inline Ref<Quest> inTalk_;
     bool isHelpTalk_ = false;
 };
