@@ -40,6 +40,8 @@ protected:
     void startFling(int p);
     void endPress();
 
+    // Steps the selection through `count` items, wrapping around, and scrolls it into the middle of `extent`.
+    static void moveAlong(const Axis& axis, int& selected, int step, int count, int itemSize, int extent);
     // At half speed beyond an end.
     static void drag(const Axis& axis, int moved);
     void fling(const Axis& axis);

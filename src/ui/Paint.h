@@ -45,4 +45,8 @@ public:
     static void paintItemInfo(mGraphics& g, const Ref<Item>& itemInfo, int x, int y, bool paintGia);
     // Gives the number of rows that the text takes.
     static int paintMultiLine(mGraphics& g, const Ref<mFont>& f, const std::string& str, int x, int y, int align);
+
+protected:
+    // The top left corner's picture, turned to fit each corner.
+    static void paintCorners(mGraphics& g, const Ref<mBitmap>& corner, int left, int top, int right, int bottom);
 };

@@ -17,5 +17,5 @@ public:
 
 protected:
     // Puts the commands in a row at the bottom; the side offsets count from the middle of the canvas.
-    void placeSoftKeys(int leftOffset, int rightOffset) const;
+    void placeSoftKeys(int leftOffset = -160, int rightOffset = 88) const;
 };

@@ -33,5 +33,5 @@ public:
 
 private:
     const Ref<TField>& focusedField() const { return focus == 0 ? tfInput : tfInput2; }
-    void moveFocus();
+    void focusOn(int field);
 };

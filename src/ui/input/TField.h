@@ -18,7 +18,7 @@ public:
     static constexpr int INPUT_TYPE_ANY = 0, INPUT_TYPE_NUMERIC = 1, INPUT_TYPE_PASSWORD = 2;
     static constexpr int INPUT_ALPHA_NUMBER_ONLY = 3;
     static constexpr int KEY_LEFT = 14, KEY_RIGHT = 15, KEY_CLEAR = 19;
-    static constexpr int CARET_WIDTH = 1, CARET_HEIGHT = 14, MAX_SHOW_CARET_COUNER = 10, TEXT_GAP_X = 4;
+    static constexpr int CARET_WIDTH = 1, CARET_HEIGHT = 14, TEXT_GAP_X = 4;
     static constexpr int kNoKey = -1984;
 
     // Keypad layouts and letter modes; they matter only while isQwerty is off.
@@ -112,7 +112,13 @@ public:
     bool showSubTextField = true;
 
 private:
+    static constexpr int kBoxHeight = 15;
+
+    // The keyboard that a field opened, until that field has seen it close.
+    static inline std::shared_ptr<Keyboard> keyboard;
     static inline Weak<TField> keyboardOwner;
+
+    static void releaseKeyboard();
 
     int length() const;
     bool handleEditKey(int keyCode);
@@ -121,11 +127,11 @@ private:
     void showText(const std::string& newText);
     void choosePaintedText();
     void changeFocus(bool focused);
+    void afterEdit();
 
     void openKeyboard();
-    void exchangeText();
     void sendTextToKeyboard();
-    void releaseKeyboard();
+    bool hasKeyboard() const;
     void updateKeyboard();
 
     void confirmKeypadLetter();
@@ -136,7 +142,6 @@ private:
     void paintInputTfOther(mGraphics& g, int top, int xText, int yText) const;
     void paintCaret(mGraphics& g, int top, int shift) const;
 
-    std::shared_ptr<Keyboard> keyboard;
     // The text when field and keyboard last agreed; it tells which of them has changed since.
     std::string agreedText;
     int ticksWithoutUpdate = 0;

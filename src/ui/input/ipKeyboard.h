@@ -1,9 +1,8 @@
 #pragma once
 
 #include "core/Ref.h"
-
-class Command;
-class TouchScreenKeyboardGame;
+#include "ui/Command.h"
+#include "ui/input/TouchScreenKeyboardGame.h"
 
 // Opens a keyboard that belongs to no field, and runs a command when it reports done.
 class ipKeyboard {

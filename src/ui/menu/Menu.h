@@ -70,6 +70,7 @@ private:
     void slide();
     void countDownToChoice();
     void handleKeys();
+    void performCenter();
     void moveSelection(int step);
     void handlePress();
     void handleRelease();

@@ -1,0 +1,136 @@
+#include "ui/dialog/MsgDlg.h"
+
+#include <utility>
+
+#include "app/GameCanvas.h"
+#include "core/mSystem.h"
+#include "graphics/Image.h"
+#include "graphics/StaticObj.h"
+#include "graphics/mFont.h"
+#include "ui/text/TextLanguage.h"
+#include "ui/text/mResources.h"
+
+namespace {
+
+constexpr int kBody = 0, kTitle = 1;
+constexpr int kPressed = 0, kNormal = 1;
+constexpr int kButtonTop = MsgDlg::h - 54;
+
+// The picture is the left half of a strip across the middle of the canvas.
+void paintMirrored(mGraphics& g, const Ref<mBitmap>& half, int centerY) {
+    const int width = Image::getWidth(half);
+    g.drawImage(half, GameCanvas::hw - width / 2, centerY, StaticObj::VCENTER_HCENTER);
+    g.drawRegion(half, 0, 0, width, Image::getHeight(half), mGraphics::TRANS_MIRROR, GameCanvas::hw + width / 2,
+                 centerY, StaticObj::VCENTER_HCENTER);
+}
+
+}  // namespace
+
+void MsgDlg::loadbegin() {
+    for (int i = 0; i < imgpopup.size(); ++i) {
+        imgpopup[i] = GameCanvas::loadImage("/wood_bar" + std::to_string(i) + ".png");
+        imgbtnpopup[i] = GameCanvas::loadImage("/btnpopup" + std::to_string(i) + ".png");
+    }
+}
+
+void MsgDlg::setInfo(const std::string& message, Ref<Command> leftCmd, Ref<Command> centerCmd, Ref<Command> rightCmd) {
+    setMessage(message);
+    left = std::move(leftCmd);
+    center = std::move(centerCmd);
+    right = std::move(rightCmd);
+
+    const int buttonWidth = Image::getWidth(imgbtnpopup[kNormal]);
+    if (!center) {
+        placeButton(left, GameCanvas::hw - 3 * buttonWidth / 2);
+        placeButton(right, GameCanvas::hw + buttonWidth / 2);
+    } else if (left || right) {
+        placeSoftKeys(-115, 45);
+    } else {
+        placeButton(center, GameCanvas::hw - buttonWidth / 2);
+    }
+}
+
+void MsgDlg::setInfo(const std::string& message) {
+    setMessage(message);
+    if (center && !left && !right) {
+        center->x = GameCanvas::hw - 35;
+        center->y = y + kButtonTop;
+    }
+}
+
+void MsgDlg::setMessage(const std::string& message) {
+    info = mFont::tahoma_7_white->splitFontArray(message, w);
+    text = message;
+    y = GameCanvas::hh - h / 2 + 40;
+    isWait = isDlgTime = false;
+}
+
+void MsgDlg::placeButton(const Ref<Command>& command, int x) const {
+    if (command) command->setPos(x, y + kButtonTop, imgbtnpopup[kNormal], imgbtnpopup[kPressed]);
+}
+
+void MsgDlg::setTimeLive(int time) {
+    timeLive = time;
+    isDlgTime = true;
+    timestart = mSystem::currentTimeMillis();
+}
+
+void MsgDlg::pleasewait() {
+    setInfo(mResources::PLEASEWAIT, nullptr, nullptr, nullptr);
+    show();
+}
+
+void MsgDlg::show() {
+    GameCanvas::currentDialog = this;
+}
+
+void MsgDlg::paint(mGraphics& g) {
+    paintBox(g);
+    paintMessage(g);
+    Dialog::paint(g);
+}
+
+void MsgDlg::paintBox(mGraphics& g) const {
+    const int bodyHeight = Image::getHeight(imgpopup[kBody]);
+    paintMirrored(g, imgpopup[kTitle], y + bodyHeight / 8);
+    mFont::tahoma_10b->drawString(g, TextLanguage::m_txt_thong_bao, GameCanvas::hw, y - bodyHeight / 3, mFont::CENTER);
+    paintMirrored(g, imgpopup[kBody], y + bodyHeight);
+    paintMirrored(g, imgpopup[kBody], y + 2 * bodyHeight - 1);
+}
+
+void MsgDlg::paintMessage(mGraphics& g) const {
+    const mFont& font = *mFont::tahoma_7_white;
+    const int lineHeight = mFont::tahoma_8b->getHeight();
+    const int top = y + (h - lineHeight * (info.size() == 1 ? 1 : 2)) / 2 - (isWait ? 10 : 18);
+    if (isPaintCham) {
+        std::string dots(static_cast<std::size_t>(GameCanvas::gameTick / 10 % 4), '.');
+        dots.resize(3, ' ');
+        font.drawString(g, text + dots, GameCanvas::hw, top - 10, mFont::CENTER);
+        return;
+    }
+    for (int i = 0; i < info.size(); ++i) {
+        const int pastButtons = i < 2 ? 0 : font.getHeight();
+        font.drawString(g, info[i], GameCanvas::hw, top - 6 + i * (lineHeight + 4) + pastButtons, mFont::CENTER);
+    }
+}
+
+void MsgDlg::update() {
+    if (isDlgTime && (mSystem::currentTimeMillis() - timestart) / 1000 > timeLive) {
+        GameCanvas::endDlg();
+    } else if (isWait && timeShow > 0) {
+        if (--timeShow == 1) {
+            GameCanvas::endDlg();
+            timeShow = 0;
+        }
+    } else if (isTappedOutside()) {
+        GameCanvas::clearPointerEvent();
+        GameCanvas::endDlg();
+    }
+    Dialog::update();
+}
+
+bool MsgDlg::isTappedOutside() const {
+    const int half = Image::getWidth(imgpopup[kTitle]);
+    return GameCanvas::isPointerJustRelease &&
+           !GameCanvas::isPoint(GameCanvas::hw - half, y, 2 * half, 3 * Image::getHeight(imgpopup[kTitle]));
+}

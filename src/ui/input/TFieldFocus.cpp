@@ -1,0 +1,111 @@
+#include "app/GameCanvas.h"
+#include "app/Main.h"
+#include "platform/Keyboard.h"
+#include "platform/Log.h"
+#include "platform/Thread.h"
+#include "ui/input/TField.h"
+
+namespace {
+
+// The zone that empties the field, measured from its top right corner.
+constexpr int kClearZoneInset = 52, kClearZoneWidth = 20, kClearZoneHeight = 40;
+// Some owners hand out the focus, or start updating, a tick after the tap.
+constexpr int kGraceTicks = 2;
+
+}  // namespace
+
+void TField::changeFocus(bool focused) {
+    if (isFocus != focused) mode = abc;
+    lastKey = kNoKey;
+    isFocus = focused;
+    if (focused) currentTField = this;
+}
+
+void TField::setFocus(bool focused) {
+    changeFocus(focused);
+    if (focused && kb) kb->text = text;
+}
+
+void TField::setFocusWithKb(bool focused) {
+    changeFocus(focused);
+    if (!focused && currentTField == this) currentTField = nullptr;
+    if (Thread::isMain() && currentTField) currentTField->openKeyboard();
+}
+
+void TField::openKeyboard() {
+    TouchScreenKeyboardGame::hideInput = !showSubTextField;
+    kb = TouchScreenKeyboardGame::Open(inputType == INPUT_TYPE_PASSWORD);
+    kb->text = text;
+    keyboard = TouchScreenKeyboardGame::currentKeyBoard;
+    keyboardOwner = this;
+    agreedText = text;
+    ticksWithoutUpdate = 0;
+
+    // The private password is typed into numeric fields.
+    const bool secret = inputType == INPUT_TYPE_PASSWORD || inputType == INPUT_TYPE_NUMERIC;
+    const std::string logged = secret ? std::string(static_cast<std::size_t>(length()), '*') : text;
+    Log::plain("SHOW KEYBOARD FOR " + logged + "  kb OK");
+}
+
+bool TField::hasKeyboard() const {
+    return keyboardOwner == this && keyboard == TouchScreenKeyboardGame::currentKeyBoard;
+}
+
+void TField::clearKb() {
+    if (kb) kb->text.clear();
+}
+
+void TField::sendTextToKeyboard() {
+    if (!hasKeyboard()) return;
+    kb->text = agreedText = text;
+    keyboard->setText(text);
+}
+
+void TField::updateKeyboard() {
+    if (!isFocus || !hasKeyboard()) return;
+    ticksWithoutUpdate = 0;
+    if (text != agreedText) sendTextToKeyboard();
+    showText(keyboard->text());
+    agreedText = text;
+    if (keyboard->isActive()) return;
+    releaseKeyboard();
+    isOKReturn = true;
+    isFocus = false;
+}
+
+void TField::releaseKeyboard() {
+    if (keyboard) keyboard->close();
+    keyboard = nullptr;
+    keyboardOwner = nullptr;
+}
+
+void TField::closeAbandonedKeyboard() {
+    if (keyboardOwner.expired() || (keyboardOwner && ++keyboardOwner->ticksWithoutUpdate > kGraceTicks)) {
+        releaseKeyboard();
+    }
+}
+
+void TField::setTextBox() {
+    if (GameCanvas::isPointerClick) {
+        if (isFocus && GameCanvas::isPointer(x + width - kClearZoneInset, y, kClearZoneWidth, kClearZoneHeight)) {
+            clearAllText();
+        } else if (GameCanvas::isPointer(x, y, width, height)) {
+            setFocusWithKb(true);
+            GameCanvas::isPointerClick = false;
+        }
+    }
+    isFocus = true;
+}
+
+void TField::updatePoiter() {
+    if (GameCanvas::isPointerClick) setTextBox();
+}
+
+void TField::update() {
+    height = kBoxHeight;
+    updateKeyboard();
+    confirmKeypadLetter();
+    if (GameCanvas::isPointSelect(x, y, width, height)) setTextBox();
+    endToneCycle();
+    if (isNotUseChangeTextBox && !Main::isPC) isFocus = false;
+}
