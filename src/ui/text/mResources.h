@@ -152,4 +152,9 @@ public:
         ONLY_LUYENTHACH6, NOT_ENOUGH_LUYENTHACH1, MAX_LUYENTHACH1, CAN_NOT_TINHLUYEN, NOT_ENOUGH_DICHCHUYEN,
         CAN_NOT_DICHCHUYEN, CAT_KEO, LEVEL_TINHLUYEN, MACHINE, POWER, CHO_KEO, MAX_TINHLUYEN;
     static inline Lines LUYEN_THACH, TUTINH;
+
+private:
+    static void loadTexts();
+    static void loadLists();
+    static void loadRows();
 };
