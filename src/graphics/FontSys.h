@@ -5,6 +5,7 @@
 
 #include "core/Array.h"
 #include "core/mVector.h"
+#include "platform/Color.h"
 
 class Font;
 class mGraphics;
@@ -34,6 +35,15 @@ public:
     // Breaks at line feeds, then at the last space that fits, then inside a word.
     static std::vector<std::string> wrap(const std::string& src, int lineWidth,
                                          const std::function<int(const std::string&)>& widthOf);
+
+    // Not used by the game.
+    FontSys(int ID, int color);
+    void drawStringDoubled(mGraphics& g, const std::string& st, int x, int y, int align) const;
+    static Color bigColor(int colorId);
+    static Color setColorFont(int colorId);
+    // Estimates widths from the number of characters.
+    Array<std::string> splitStrInLine(const std::string& src, int lineWidth) const;
+    static Array<std::string> splitStringSv(const std::string& text, const std::string& searchStr);
 
     int id;
     int cl1;

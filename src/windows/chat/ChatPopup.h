@@ -6,6 +6,7 @@
 #include "world/effect/Effect2.h"
 
 class Char;
+class Command;
 
 // A speech bubble that follows its character for a number of ticks, or until the character has a newer one.
 class ChatPopup : public Effect2 {
@@ -18,6 +19,7 @@ public:
     void update() override;
     void paint(mGraphics& g) override;
 
+    Ref<Command> cmdNextLine;
     int sayWidth = 100;
     Array<std::string> says;
     // Ticks left.

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/Array.h"
+#include "core/Ref.h"
+
+// Several small files in one, lightly scrambled: a count, each name with its data length, then all the data.
+class FilePack {
+public:
+    static inline Ref<FilePack> instance;
+
+    static void init(const std::string& path) { instance = makeRef<FilePack>(path); }
+    static void reset() { instance = nullptr; }
+    // Scrambles and unscrambles alike. It hides nothing from a reader of this file, and is not meant to.
+    static void encode(Bytes& bytes);
+
+    // A cut pack keeps the entries that are whole.
+    explicit FilePack(const Bytes& pack);
+    // Has no entries.
+    explicit FilePack(std::string packName) : name(std::move(packName)) {}
+
+    // The first entry of that name.
+    std::optional<Bytes> loadFile(const std::string& fileName) const;
+    std::optional<std::string> loadFileString(const std::string& fileName) const;
+
+    std::string name;
+    Array<std::string> fname;
+    Array<int> fpos, flen;
+    Bytes fullData;
+    int nFile = 0;
+    int hSize = 0;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+// The effect numbers of a sound manager that plays nothing; the game's sounds go through Music.
+class SoundMn {
+public:
+    static constexpr int MAX_VOLUME = 10;
+    static constexpr int AIR_SHIP = 0, RAIN = 1, TAITAONANGLUONG = 2;
+    static constexpr int GET_ITEM = 0, MOVE = 1, LOW_PUNCH = 2, LOW_KICK = 3, FLY = 4, JUMP = 5, PANEL_OPEN = 6,
+                         BUTTON_CLOSE = 7, BUTTON_CLICK = 8, MEDIUM_PUNCH = 9, MEDIUM_KICK = 10, PANEL_CLICK = 11,
+                         EAT_PEAN = 12, OPEN_DIALOG = 13, EXPLODE_1 = 17, EXPLODE_2 = 18, HP_UP = 20, HOISINH = 22;
+
+    static inline bool isSound = true;
+    static inline int volume = 0;
+
+    static SoundMn& gI() {
+        static SoundMn instance;
+        return instance;
+    }
+    static bool isPlayRain() { return false; }
+    static bool isPlayAirShip() { return false; }
+};
