@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "standin/World.h"
+
+namespace standin {
+
+struct Options {
+    // 0 picks a free port.
+    int roomPort = 0;
+    int gamePort = 0;
+    World world = World::builtIn();
+    // Milliseconds that never step back; real time when empty.
+    std::function<std::int64_t()> clock;
+    std::uint32_t seed = 1;
+    // Told why a client was dropped.
+    std::function<void(const std::string&)> log;
+};
+
+// The room server and the game server, on loopback, with their state in memory.
+// They work only inside poll() or run(). The other calls may come from any thread and take effect there.
+class StandIn {
+public:
+    // Listens at once; throws if a port is taken.
+    explicit StandIn(Options options = {});
+    ~StandIn();
+
+    int roomPort() const;
+    int gamePort() const;
+
+    // Does what is due and returns without waiting.
+    void poll();
+    // Serves until stop().
+    void run();
+    void stop();
+    void stopOnSignals();
+
+    // Each cuts every connection to one server, which goes on listening.
+    void dropRoomClients();
+    void dropGameClients();
+    // Moves a player by the game server's map change, which leads through the image download.
+    void pushMapChange(const std::string& characterName, int mapId);
+
+private:
+    struct Servers;
+    std::unique_ptr<Servers> servers_;
+};
+
+}  // namespace standin
