@@ -11,7 +11,7 @@
 #include "ui/Command.h"
 #include "ui/input/TField.h"
 #include "windows/chat/GuiChatClanWorld.h"
-#include "windows/common/Window.h"
+#include "windows/common/WindowKit.h"
 #include "world/character/Char.h"
 #include "world/item/Item.h"
 #include "world/item/ItemThucAn.h"
@@ -60,7 +60,7 @@ GuiMain::GuiMain() : menuIcon(makeRef<MenuIcon>(GameCanvas::hw - 215, GameCanvas
 
 Ref<Command> GuiMain::makeButton(int action, int left, int top, const Ref<mBitmap>& picture,
                                  const Ref<mBitmap>& focusPicture) {
-    return Window::makeButton("", this, action, left, top, picture, focusPicture);
+    return WindowKit::makeButton("", this, action, left, top, picture, focusPicture);
 }
 
 void GuiMain::layOutButtons() {
@@ -147,9 +147,9 @@ void GuiMain::UpdateKey() {
 }
 
 bool GuiMain::updateButtons() const {
-    if (menuIcon->indexpICon == MenuIcon::kNone && Window::performIfTapped(bntCharBoard)) return true;
-    return Window::performIfTapped(btnChangeFocus) || Window::performIfTapped(btnUseHp) ||
-           Window::performIfTapped(btnUseMp) || Window::performIfTapped(btnChatMap);
+    if (menuIcon->indexpICon == MenuIcon::kNone && WindowKit::performIfTapped(bntCharBoard)) return true;
+    return WindowKit::performIfTapped(btnChangeFocus) || WindowKit::performIfTapped(btnUseHp) ||
+           WindowKit::performIfTapped(btnUseMp) || WindowKit::performIfTapped(btnChatMap);
 }
 
 void GuiMain::perform(int idAction, const std::any& /*p*/) {

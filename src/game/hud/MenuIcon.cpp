@@ -6,7 +6,7 @@
 #include "graphics/loadImageInterface.h"
 #include "ui/Command.h"
 #include "ui/Paint.h"
-#include "windows/common/Window.h"
+#include "windows/common/WindowKit.h"
 
 namespace {
 
@@ -42,12 +42,13 @@ MenuIcon::MenuIcon(int x, int y) : x(x), y(y) {
 
 void MenuIcon::InitComand() {
     for (const Icon& icon : kIcons) {
-        this->*icon.command = Window::makeButton("", this, icon.action, x + width / 2 + icon.dx, y + icon.dy,
-                                                 *icon.picture, *icon.picture);
+        this->*icon.command = WindowKit::makeButton("", this, icon.action, x + width / 2 + icon.dx, y + icon.dy,
+                                                    *icon.picture, *icon.picture);
     }
     // Never shown: the server's start of a trade fires it.
     iconTrade = makeRef<Command>("", this, kTrade);
-    cmdClose = Window::makeButton(" ", this, kClose, GameCanvas::hw + 180, y, Pictures::closeTab, Pictures::closeTab);
+    cmdClose =
+        WindowKit::makeButton(" ", this, kClose, GameCanvas::hw + 180, y, Pictures::closeTab, Pictures::closeTab);
 }
 
 void MenuIcon::updateKey() {
@@ -65,7 +66,7 @@ void MenuIcon::updateKey() {
 
 void MenuIcon::updateIconKeys() const {
     for (const Icon& icon : kIcons) {
-        if (Window::performIfTapped(this->*icon.command)) return;
+        if (WindowKit::performIfTapped(this->*icon.command)) return;
     }
 }
 

@@ -9,7 +9,7 @@
 #include "graphics/mFont.h"
 #include "ui/Command.h"
 #include "ui/notice/InfoItem.h"
-#include "windows/common/Window.h"
+#include "windows/common/WindowKit.h"
 #include "windows/quest/QuestReminders.h"
 
 namespace {
@@ -51,7 +51,7 @@ void QShortQuest::Update() {
 }
 
 void QShortQuest::UpdateKey() const {
-    Window::performIfTapped(bntOpen);
+    WindowKit::performIfTapped(bntOpen);
 }
 
 void QShortQuest::perform(int idAction, const std::any& /*p*/) {

@@ -12,7 +12,7 @@
 #include "windows/character/TabScreenNew.h"
 #include "windows/chat/ChatTextField.h"
 #include "windows/chat/GuiChatClanWorld.h"
-#include "windows/common/Window.h"
+#include "windows/common/WindowKit.h"
 #include "world/effect/Effect2.h"
 #include "world/effect/MainEffect.h"
 #include "world/item/ItemMap.h"
@@ -80,7 +80,7 @@ void paintForeground(mGraphics& g) {
 }
 
 void paintCharacterWindow(mGraphics& g) {
-    Window::paintVeil(g);
+    WindowKit::paintVeil(g);
     GameCanvas::AllInfo->paint(g);
 }
 

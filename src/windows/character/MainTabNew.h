@@ -36,9 +36,15 @@ public:
     static void paintRectLowGraphic(mGraphics& g, int x, int y, int w, int h, int indexColor);
 
     void perform(int /*idAction*/, const std::any& /*p*/) override {}
+    // The soft keys belong to the window.
+    void updateKey() override {}
     virtual void init() {}
     virtual void keypress(int /*keyCode*/) {}
 
     std::string nameTab;
     std::int8_t typeTab = INVENTORY;
+
+protected:
+    // The column or row that a tap `offset` pixels into a grid chooses; each cell reaches a little into the next.
+    static int cellAt(int offset, int cellSize, int last);
 };

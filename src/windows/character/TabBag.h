@@ -24,6 +24,7 @@ private:
     void selectAtPointer();
     void ask(const std::string& verb, int confirmAction);
     void confirm(int action, const Item& named);
+    void useSelected();
     void paintMoney(mGraphics& g) const;
     void paintSelection(mGraphics& g);
 

@@ -37,6 +37,7 @@ public:
     int selectTab = kBagTab;
 
 private:
+    static bool isCovered();
     void moveAlongStrip();
     void paintStripButton(mGraphics& g, int index, bool current) const;
 

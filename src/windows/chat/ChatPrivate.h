@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/Ref.h"
@@ -20,5 +21,7 @@ public:
     static Ref<OtherChar> AddNewChater(std::int16_t id, const std::string& name);
     // Reads the rest of a chat message, after its kind byte.
     static void ChatFriend(Message& msg);
+    // The conversation with that name, else the one with that id; -1 for none.
+    static int find(std::optional<std::int16_t> id, const std::string& name);
     static void markRead(OtherChar& conversation);
 };

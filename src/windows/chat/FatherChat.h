@@ -12,11 +12,12 @@ class mGraphics;
 // Base of the chat panel's pages, the contact pop-up and the quest window.
 class FatherChat : public IActionListener {
 public:
-    // The size of a page. Making a contact pop-up changes it, and the chat panel's list relies on that.
-    static inline int popw = 158, poph = 230;
+    // The size of a page.
+    static constexpr int popw = 158, poph = 230;
     static constexpr int indexSize = 28;
 
     explicit FatherChat(int x = 75, int y = 54);
+    ~FatherChat() override;
 
     void perform(int /*idAction*/, const std::any& /*p*/) override {}
     virtual void ActionPerformSend() {}

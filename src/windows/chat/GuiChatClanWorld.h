@@ -33,11 +33,11 @@ public:
     Ref<Command> bntOpen;
     // True while the panel is open or opening.
     bool moveClose = false;
-    int xBtnMove = 0;
+    static constexpr int xBtnMove = FatherChat::popw + 10;
 
 private:
     Ref<FatherChat> page() const { return fatherChat[selectTab]; }
-    int xOpenButton() const;
+    void Move();
     void setOpen(bool open);
     void slide();
     void PaintFrameChat(mGraphics& g) const;
@@ -45,5 +45,4 @@ private:
 
     Array<std::string> listNameTab;
     int v = 0;
-    int limMove = 0;
 };

@@ -26,7 +26,7 @@ private:
     void paintSideTab(mGraphics& g, int index) const;
     void paintEntry(mGraphics& g, int entry, const std::string& heading, bool mayBlink,
                     const mVector<Ref<Quest>>& quests) const;
-    void paintDetails(mGraphics& g, const Quest& quest, bool received);
+    void paintDetails(mGraphics& g, const mVector<Ref<Quest>>& quests) const;
 
     Ref<Scroll> info;
 };

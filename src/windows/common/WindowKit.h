@@ -4,16 +4,18 @@
 #include <string>
 
 #include "core/Ref.h"
+#include "core/mVector.h"
 
 class Char;
 class Command;
 class IActionListener;
 class MenuIcon;
+class Scroll;
 class mBitmap;
 class mGraphics;
 
 // What the windows have in common.
-namespace Window {
+namespace WindowKit {
 
 inline constexpr int kPlayerRowHeight = 50;
 
@@ -37,6 +39,11 @@ void placeClose(const Ref<Command>& cmd, int right, int top);
 bool performIfTapped(Ref<Command> cmd);
 bool performIfTappedOrKey(Ref<Command> cmd, int keyIndex);
 
+// Gives the list the pointer, except for a press on one of the buttons that overlap its edge.
+void updateListUnder(const mVector<Ref<Command>>& buttons, Scroll& list);
+// A scroller that starts without a selection.
+Ref<Scroll> makeUnselectedScroll();
+
 // "Có" performs the action with `subject`, so that it acts on what the question named.
 void askYesNo(const std::string& question, const Weak<IActionListener>& listener, int action, const std::any& subject);
 
@@ -46,9 +53,14 @@ void closeBarWindows();
 void returnToGame();
 
 void paintVeil(mGraphics& g);
+void paintCentred(mGraphics& g, const Ref<mBitmap>& picture, int x, int y);
+// Tiles that overlap by a pixel.
+void paintDivider(mGraphics& g, const Ref<mBitmap>& tile, int x, int y, int count);
+// A white caption on the name plate, centred on the point.
+void paintHeading(mGraphics& g, const std::string& text, int x, int y);
 // Centred on the point; nothing for an unknown head.
 void paintHead(mGraphics& g, const Char& player, int x, int y);
 // A row of the friend and party lists.
 void paintPlayerRow(mGraphics& g, const Char& player, int x, int y, bool highlighted);
 
-}  // namespace Window
+}  // namespace WindowKit

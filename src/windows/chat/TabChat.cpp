@@ -1,0 +1,189 @@
+#include "windows/chat/TabChat.h"
+
+#include "app/GameCanvas.h"
+#include "core/Types.h"
+#include "game/GameScr.h"
+#include "graphics/Image.h"
+#include "graphics/loadImageInterface.h"
+#include "graphics/mFont.h"
+#include "graphics/mGraphics.h"
+#include "net/Service.h"
+#include "platform/Text.h"
+#include "ui/Command.h"
+#include "ui/Paint.h"
+#include "ui/Scroll.h"
+#include "ui/input/TField.h"
+#include "windows/chat/ChatPrivate.h"
+#include "windows/chat/Iconchat.h"
+#include "windows/chat/OtherChar.h"
+#include "windows/common/WindowKit.h"
+#include "world/character/Char.h"
+
+namespace {
+
+constexpr int kClose = 20;
+constexpr int kListWidth = 100, kLinesWidth = 220, kHeight = 220, kRowHeight = 28;
+constexpr int kLeft = GameCanvas::hw - (kListWidth + kLinesWidth) / 2 - 5, kTop = GameCanvas::hh - kHeight / 2;
+constexpr int kLinesLeft = kLeft + kListWidth;
+
+}  // namespace
+
+TabChat::TabChat() : scrListActor(WindowKit::makeUnselectedScroll()) {
+    tfCharFriend = makeRef<TField>(kLinesLeft + 8, kTop + kHeight - 32);
+    initTfied();
+}
+
+Ref<TabChat> TabChat::gI() {
+    static const auto instance = makeRef<TabChat>();
+    return instance;
+}
+
+void TabChat::initTfied() {
+    tfCharFriend->width = kLinesWidth - 64;
+    tfCharFriend->height = ITEM_HEIGHT + 2;
+    tfCharFriend->isFocus = false;
+
+    const int y = kTop + kHeight - 30;
+    const auto& face = loadImageInterface::imgEmo[Iconchat::kButtonEmoticon];
+    cmdIconChat = WindowKit::makeButton("", nullptr, GameScr::kActionPickEmoticon,
+                                        kLinesLeft + tfCharFriend->width + 10, y, face, face);
+    cmdIconChat->w = 15;
+    cmdchat = WindowKit::makeWideButton("Gửi", nullptr, GameScr::kActionSendPrivateChat,
+                                        cmdIconChat->x + cmdIconChat->w + 2, y - 5);
+    cmdchat->w = 30;
+    cmdchat->h = cmdIconChat->h = 20;
+
+    const auto& cross = loadImageInterface::closeTab;
+    cmdClose = WindowKit::makeButton("", this, kClose, kLinesLeft + kLinesWidth - Image::getHeight(cross) / 2, kTop,
+                                     cross, cross);
+}
+
+void TabChat::switchToMe() {
+    initTfied();
+    hidePicker();
+    scrListActor->selectedItem = -1;
+    tScreen::switchToMe();
+}
+
+void TabChat::openConversation(std::optional<std::int16_t> id, const std::string& name) {
+    indexRow = ChatPrivate::find(id, name);
+    if (indexRow < 0) {
+        indexRow = ChatPrivate::vOtherchar.size();
+        ChatPrivate::AddNewChater(0, name);
+    }
+    // A player's id changes from one login to the next.
+    if (id) selectedConversation()->id = *id;
+    GameScr::setPopupSize(175, 200);
+    switchToMe();
+}
+
+Ref<OtherChar> TabChat::selectedConversation() const {
+    return ChatPrivate::vOtherchar.elementAt(indexRow);
+}
+
+void TabChat::sendLine() {
+    const Ref<OtherChar> conversation = selectedConversation();
+    if (conversation && !Text::isBlank(tfCharFriend->getText())) {
+        Service::gI()->chatPrivate(Type_Chat::CHAT_FRIEND, conversation->id, tfCharFriend->getText());
+    }
+    tfCharFriend->setText("");
+    tfCharFriend->isFocus = false;
+}
+
+void TabChat::openPicker() {
+    iconChat = makeRef<Iconchat>(GameScr::popupX, GameScr::popupY);
+    GameScr::isPaintZone = isPaintListIcon = true;
+}
+
+void TabChat::hidePicker() {
+    GameScr::isPaintZone = isPaintListIcon = false;
+}
+
+void TabChat::update() {
+    if (isPaintListIcon) {
+        iconChat->updateKeySelectIconChat();
+        if (iconChat->appendChoiceTo(*tfCharFriend)) {
+            hidePicker();
+            GameCanvas::clearPointerEvent();
+        }
+    } else {
+        updateConversations();
+    }
+    if (GameCanvas::gameScr) GameCanvas::gameScr->update();
+}
+
+void TabChat::updateConversations() {
+    scrListActor->updatecm();
+    scrListActor->updateKey();
+    if (ChatPrivate::vOtherchar.has(scrListActor->selectedItem)) indexRow = scrListActor->selectedItem;
+    const Ref<OtherChar> conversation = selectedConversation();
+    if (!conversation) return;
+    if (const auto partner = GameScr::findCharInMap(conversation->id)) {
+        Char::toCharChat = partner;
+        ChatPrivate::markRead(*conversation);
+    }
+    conversation->update();
+}
+
+void TabChat::updateKey() {
+    if (!WindowKit::performIfTapped(cmdClose)) tScreen::updateKey();
+}
+
+void TabChat::updatePointer() {
+    if (!isPaintListIcon) {
+        WindowKit::performIfTapped(cmdchat);
+        WindowKit::performIfTapped(cmdIconChat);
+        tfCharFriend->update();
+    } else if (GameCanvas::isPointerClick && !iconChat->holdsPointer()) {
+        hidePicker();
+        GameCanvas::isPointerClick = false;
+    }
+    tScreen::updatePointer();
+}
+
+void TabChat::keyPress(int keyCode) {
+    tfCharFriend->keyPressed(keyCode);
+}
+
+void TabChat::perform(int idAction, const std::any& /*p*/) {
+    if (idAction != kClose) return;
+    hidePicker();
+    WindowKit::returnToGame();
+}
+
+void TabChat::paint(mGraphics& g) {
+    if (GameCanvas::gameScr) GameCanvas::gameScr->paint(g);
+    GameScr::resetTranslate(g);
+    paintListFiendChat(g);
+    tfCharFriend->paint(g);
+    GameScr::resetTranslate(g);
+    Paint::PaintBoxName("Chat Riêng", kLinesLeft + kLinesWidth / 2 - 55, kTop, kLinesWidth - 110, g);
+    if (const auto conversation = selectedConversation()) {
+        conversation->Paint(g, kLinesLeft, GameScr::yGui + 5, kLinesWidth - 20, tfCharFriend->y - GameScr::yGui - 7);
+    }
+    cmdchat->paintW(g);
+    cmdIconChat->paint(g);
+    if (isPaintListIcon) iconChat->paint(g);
+    cmdClose->paint(g);
+    tScreen::paint(g);
+}
+
+void TabChat::paintListFiendChat(mGraphics& g) {
+    Paint::paintFrameKovalt(kLeft - 8, kTop, kListWidth, kHeight, g);
+    Paint::paintFrameKovalt(kLinesLeft, kTop, kLinesWidth, kHeight, g);
+
+    const mGraphics::Saved saved(g);
+    const auto& conversations = ChatPrivate::vOtherchar;
+    scrListActor->setStyle(conversations.size(), kRowHeight, kLeft - 8, kTop, kListWidth, kHeight, true, 1);
+    scrListActor->setClip(g);
+    for (int i = 0; i < conversations.size(); ++i) {
+        const Rect row{kLeft + 1, kTop + 9 + i * kRowHeight, kListWidth - 19, kRowHeight - 8};
+        if (i == indexRow) {
+            g.setColor(Paint::COLORLIGHT);
+            g.fillRect(row.x, row.y, row.w, row.h);
+            g.setColor(0xFFFFFF);
+            g.drawRect(row.x, row.y, row.w, row.h);
+        }
+        mFont::tahoma_7_red->drawString(g, conversations.elementAt(i)->name, row.x + 4, row.y + 4, mFont::LEFT);
+    }
+}
