@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "account/RoomConnectionHandler.h"
 #include "app/GameCanvas.h"
 #include "game/GameScr.h"
 #include "game/QuickSlot.h"
@@ -65,9 +64,6 @@ void equipOwnCharacter() {
 }  // namespace
 
 void WorldDriver::enterWorld(int mapId) {
-    // Or its failure to connect would arrive at some point of the test.
-    RoomConnectionHandler::stop();
-    GameCanvas::endDlg();
     readPackagedData();
     equipOwnCharacter();
 
@@ -78,6 +74,7 @@ void WorldDriver::enterWorld(int mapId) {
     GameScr::vCharInMap.addElement(me());
     standAt(kStartX);
     Session_ME::dropQueuedRequests();
+    roomServer.take();
 }
 
 Ref<Char> WorldDriver::me() {

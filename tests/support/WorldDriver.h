@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Ref.h"
+#include "support/FakeRoomServer.h"
 #include "support/GameDriver.h"
 
 class Char;
@@ -55,4 +56,7 @@ public:
     void tapWorld(int x, int y);
     // Taps the portrait and lets the bar slide in.
     void showIconBar();
+
+    // Keeps the moves, attacks and pick-ups that the client sends.
+    FakeRoomServer roomServer;
 };
