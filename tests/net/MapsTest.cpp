@@ -1,0 +1,86 @@
+#include "account/screens/DownloadImageScreen.h"
+#include "account/screens/XinChoScreen.h"
+#include "app/GameCanvas.h"
+#include "game/hud/MenuIcon.h"
+#include "net/IncomingFixture.h"
+#include "platform/Clock.h"
+#include "ui/Command.h"
+#include "windows/screens/KhuScreen.h"
+#include "world/item/ItemMap.h"
+#include "world/map/TileMap.h"
+#include "world/npc/Npc.h"
+#include "world/npc/NpcTemplate.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+using IncomingMaps = IncomingFixture;
+
+TEST_F(IncomingMaps, AMapChangeReplacesTheWorldAndLeadsBackToPlay) {
+    const Ref<GameScr> before = screen();
+    iconBar()->iconMission->performAction();
+    receiveItemTemplates();
+    receive(Cmd::MAP_TEAMPLATE, {i16(2), i16(1), i16(0), "Wood", i16(1), i16(0), "Forest"});
+    receive(Cmd::CHANGE_MAP, {mapChange(), i16(1), i32(70000), i16(kSword), i16(400), i16(432)});
+
+    EXPECT_EQ(std::tuple(TileMap::mapID, TileMap::zoneID, TileMap::mapName), std::tuple(1, 2, "Forest"));
+    EXPECT_THAT(TileMap::tileType, ElementsAre(ElementsAre(TileMap::T_LEFT)));
+    EXPECT_THAT(TileMap::tileIndex[0][0], ElementsAre(5, 6));
+    EXPECT_EQ(std::tuple(own->cx, own->cy, own->statusMe), std::tuple(320, 100, Char::A_FALL));
+    EXPECT_EQ(GameScr::vCharInMap.size(), 1);
+    const Ref<Mob> boar = GameScr::vMob.elementAt(0);
+    EXPECT_EQ((std::vector<int>{boar->mobId, boar->idloadimage, boar->hp, boar->level, boar->maxHp, boar->x, boar->minX,
+                                boar->maxY}),
+              (std::vector{11, 2, 30, 4, 40, 500, 450, 440}));
+    EXPECT_EQ(GameScr::vItemMap.elementAt(0)->itemMapID, 70000);
+    EXPECT_FALSE(iconBar()->quest || MenuIcon::isShowTab);
+    EXPECT_EQ(GameCanvas::gameScr, before);
+    EXPECT_TRUE(GameCanvas::currentScreen.as<DownloadImageScreen>());
+
+    // Nobody answers here, so each picture takes its full wait.
+    EXPECT_TRUE(tickUntil([] {
+        Clock::advance(1000);
+        return GameScr::isCurrent();
+    }));
+    tick(3);
+}
+
+TEST_F(IncomingMaps, ACutMapChangeFreezesNobodyAndOnlyTheItemsMayBeMissing) {
+    receiveFaulty(Cmd::CHANGE_MAP, {i16(1), 2, i16(5)});
+    EXPECT_FALSE(Char::ischangingMap);
+    EXPECT_TRUE(GameScr::isCurrent());
+
+    receiveFaulty(Cmd::CHANGE_MAP, mapChange());
+    EXPECT_TRUE(GameCanvas::currentScreen.as<DownloadImageScreen>());
+    EXPECT_FALSE(SentMessages::take(Cmd::GET_ITEM_INVENTORY).empty());
+}
+
+TEST_F(IncomingMaps, ZonesAreListedAndChanged) {
+    receiveFaulty(Cmd::REQUEST_REGION, {-1});
+    EXPECT_TRUE(GameScr::isCurrent());
+    receive(Cmd::REQUEST_REGION, {3, 0, 2, 1});
+    EXPECT_EQ(GameCanvas::currentScreen.as<KhuScreen>()->listKhu, bytes({0, 2, 1}));
+
+    receive(Cmd::CHANGE_REGION, {4, i16(120), i16(60)});
+    EXPECT_EQ(std::tuple(TileMap::zoneID, own->cx, own->cy), std::tuple(4, 120, 60));
+    EXPECT_EQ(GameScr::vMob.elementAt(0)->status, Mob::MA_INHELL);
+    EXPECT_EQ(GameScr::vCharInMap.size(), 1);
+    EXPECT_TRUE(GameCanvas::currentScreen.as<XinChoScreen>());
+}
+
+TEST_F(IncomingMaps, OnlyAnNpcWithoutAnyPartIsAZoneSign) {
+    receive(Cmd::NPC_TEAMPLATE, {2, i16(1), "Sign", i16(-1), i16(-1), i16(-1), "", i16(0), i16(2), "Elder", i16(-1),
+                                 i16(-1), i16(5), "Hello", i16(3)});
+    receive(Cmd::NPC, {2, i16(0), i16(90), i16(436), i16(1), i16(0), i16(190), i16(436), i16(2)});
+    EXPECT_EQ(GameScr::vNpc.elementAt(0)->template_->typeKhu, NpcTemplate::kZoneSign);
+    const Ref<Npc> elder = GameScr::vNpc.elementAt(1);
+    const Ref<NpcTemplate> kind = elder->template_;
+    EXPECT_EQ(std::tuple(elder->npcId, elder->cx, kind->typeKhu, kind->contendChat, kind->idavatar),
+              std::tuple(2, 190, 0, "Hello", 3));
+
+    receive(Cmd::NPC, {0});
+    EXPECT_TRUE(GameScr::vNpc.empty());
+}
+
+}  // namespace
