@@ -1,0 +1,161 @@
+#include <gmock/gmock.h>
+
+#include "account/screens/LoginScr.h"
+#include "app/GameCanvas.h"
+#include "app/tScreen.h"
+#include "core/KeyCode.h"
+#include "game/hud/MenuIcon.h"
+#include "platform/Clock.h"
+#include "platform/Host.h"
+#include "support/GameFixture.h"
+#include "support/WorldFixture.h"
+#include "ui/Command.h"
+#include "ui/dialog/MsgDlg.h"
+#include "world/character/Char.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+struct Probe : tScreen, IActionListener {
+    void keyPress(int keyCode) override {
+        keys.push_back(keyCode);
+        failIfAsked();
+    }
+    void update() override {
+        ++updates;
+        releases += GameCanvas::isPointerJustRelease ? 1 : 0;
+        pulses += GameCanvas::isEff1 ? 1 : 0;
+        failIfAsked();
+    }
+    void paint(mGraphics& /*g*/) override { failIfAsked(); }
+    void perform(int idAction, const std::any& /*p*/) override { actions.push_back(idAction); }
+    void failIfAsked() const {
+        if (failing) throw std::runtime_error("probe");
+    }
+
+    std::vector<int> keys, actions;
+    int updates = 0, releases = 0, pulses = 0;
+    bool failing = false;
+};
+
+class CanvasTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        probe->switchToMe();
+    }
+
+    Ref<Probe> probe = makeRef<Probe>();
+};
+
+TEST_F(CanvasTest, NothingRunsBeforeTheTenthTick) {
+    Main fresh;
+    host().post({.kind = InputEvent::Kind::KeyDown, .key = HostKey{'a'}});
+    for (int i = 0; i < 9; ++i) host().step(fresh);
+    EXPECT_EQ(probe->updates, 0);
+    host().step(fresh);
+    EXPECT_EQ(probe->updates, 1);
+    EXPECT_THAT(probe->keys, ElementsAre());
+}
+
+TEST_F(CanvasTest, KeysReachTheScreenAsPhoneCodes) {
+    for (const HostKey key : {HostKey{'a'}, HostKey{'/'}, HostKey::Left, HostKey::Backspace}) press(key);
+    press(HostKey{'2'}, true);
+    press(HostKey{'-'}, true);
+    EXPECT_THAT(probe->keys, ElementsAre('a', -3, -8, '@', '_'));
+}
+
+TEST_F(CanvasTest, DigitsSteerOnlyOnTheMap) {
+    keyDown(HostKey{'4'});
+    keyDown(HostKey{'7'});
+    EXPECT_FALSE(GameCanvas::keyHold[4]);
+    EXPECT_TRUE(GameCanvas::keyHold[7]);
+    probe->isGameScr = true;
+    keyDown(HostKey{'4'});
+    EXPECT_TRUE(GameCanvas::keyHold[4]);
+    tap(0, 0);
+    EXPECT_FALSE(GameCanvas::keyHold[4]) << "a release lets go of every key";
+}
+
+TEST_F(CanvasTest, SoftKeysAndTapsRunTheScreensCommands) {
+    probe->left = makeRef<Command>("left", probe, 1, std::any(), 10, 200);
+    probe->center = makeRef<Command>("centre", probe, 2, std::any(), 200, 200);
+    for (const HostKey key : {HostKey::F1, HostKey::Return, HostKey::F2}) press(key);
+    tap(*probe->left);
+    EXPECT_THAT(probe->actions, ElementsAre(1, 2, 1));
+}
+
+TEST_F(CanvasTest, ADialogTakesAllInputWhileTheScreenRunsOn) {
+    GameCanvas::startOKDlg("Hello");
+    keyDown(HostKey::Left);
+    EXPECT_THAT(probe->keys, ElementsAre());
+    EXPECT_FALSE(GameCanvas::keyHold[KeyIndex::kLeft]);
+    EXPECT_EQ(probe->updates, 2);
+    tap(*GameCanvas::msgdlg->center);
+    EXPECT_FALSE(GameCanvas::currentDialog);
+}
+
+TEST_F(CanvasTest, AReleaseIsSeenOnceAndADragIsNoTap) {
+    drag(10, 10, 29, 10);
+    EXPECT_TRUE(GameCanvas::isPointerSelect);
+    drag(10, 10, 50, 10);
+    EXPECT_FALSE(GameCanvas::isPointerSelect);
+    tick(5);
+    EXPECT_EQ(probe->releases, 2);
+}
+
+TEST_F(CanvasTest, APulseNeverLastsTwoTicks) {
+    tick();
+    for (int i = 0; i < 6; ++i) {
+        Clock::advance(1000);
+        tick();
+    }
+    EXPECT_EQ(probe->pulses, 3);
+}
+
+TEST_F(CanvasTest, AFailureInInputTickOrPaintIsLoggedAndTheGameGoesOn) {
+    probe->failing = true;
+    press(HostKey{'a'});
+    EXPECT_THAT(takeFailures(),
+                testing::UnorderedElementsAre("input: probe", "tick: probe", "painting the screen: probe"));
+    EXPECT_EQ(probe->updates, 4);
+}
+
+TEST_F(CanvasTest, TheTopNoticeShowsForEightyTicks) {
+    GameCanvas::StartDglThongBao("Hello");
+    tick(80);
+    EXPECT_TRUE(GameCanvas::isPaintThongBao);
+    tick();
+    EXPECT_FALSE(GameCanvas::isPaintThongBao);
+}
+
+TEST(Money, IsGroupedInThrees) {
+    const std::pair<int, const char*> cases[] = {
+        {999, "999"}, {1050, "1.050"}, {1000000, "1.000.000"}, {-999, "-999"}, {-1000, ""}};
+    for (const auto& [amount, shown] : cases) EXPECT_EQ(GameCanvas::getMoneys(amount), shown);
+}
+
+class ResetTest : public WorldFixture, public testing::WithParamInterface<bool> {};
+
+TEST_P(ResetTest, LeavesTheWorldAndItsWindows) {
+    const bool logout = GetParam();
+    const Ref<Char> player = Char::myChar();
+    MenuIcon::isShowTab = true;
+    MenuIcon::lastTab.addElement("1");
+    if (logout) {
+        GameCanvas::instance->perform(GameCanvas::cLogout, {});
+    } else {
+        GameCanvas::resetToLoginScr();
+    }
+    tick();
+    EXPECT_EQ(GameCanvas::currentScreen, LoginScr::gI());
+    EXPECT_FALSE(GameCanvas::gameScr);
+    EXPECT_FALSE(MenuIcon::isShowTab);
+    EXPECT_TRUE(MenuIcon::lastTab.empty());
+    EXPECT_EQ(Char::myChar() == player, !logout);
+}
+
+INSTANTIATE_TEST_SUITE_P(LostOrLoggedOut, ResetTest, testing::Bool());
+
+}  // namespace

@@ -1,0 +1,58 @@
+#include "graphics/DrawingFixture.h"
+#include "graphics/mFont.h"
+#include "platform/Text.h"
+
+namespace {
+
+class FontTest : public DrawingFixture {
+protected:
+    FontTest() { mFont::loadBegin(); }
+
+    Rect drawn(const std::string& text, int align) {
+        clear();
+        mFont::tahoma_7_white->drawString(g, text, 100, 50, align);
+        return inked();
+    }
+};
+
+TEST_F(FontTest, AlignsAboutThePoint) {
+    const Rect left = drawn("HUH", mFont::LEFT);
+    const Rect right = drawn("HUH", mFont::RIGHT);
+    const Rect centre = drawn("HUH", mFont::CENTER);
+    EXPECT_NEAR(left.x, 198, 2);
+    EXPECT_NEAR(right.x + right.w, 198, 2);
+    EXPECT_NEAR(centre.x + centre.w / 2, 198, 2);
+    EXPECT_NEAR(mFont::tahoma_7_white->getWidth("HUH"), left.w / 2 + 10, 2);
+}
+
+TEST_F(FontTest, StackedAccentsAreDrawnWholeOnTheSameBaseline) {
+    const Rect plain = drawn("E", mFont::LEFT);
+    const Rect one = drawn("Ê", mFont::LEFT);
+    const Rect two = drawn("Ể", mFont::LEFT);
+    EXPECT_LT(one.y, plain.y);
+    EXPECT_LT(two.y, one.y);
+    EXPECT_EQ(two.y + two.h, plain.y + plain.h);
+    EXPECT_EQ(drawn("E\u0302\u0309", mFont::LEFT), two);
+}
+
+TEST_F(FontTest, Wraps) {
+    const struct {
+        const char* text;
+        int width;
+        std::vector<std::string> lines;
+    } cases[] = {{"aaa bbb", 4, {"aaa", "bbb"}},
+                 {"aaa bbb", 3, {"aaa", "bbb"}},
+                 {"ệệệệệ", 2, {"ệệ", "ệệ", "ệ"}},
+                 {"a ệệệệ", 3, {"a", "ệệệ", "ệ"}},
+                 {"one\n\ntwo\n", 9, {"one", "", "two"}},
+                 {"one\b  ", 9, {"one"}},
+                 {"ab", 0, {"a", "b"}}};
+    for (const auto& c : cases) EXPECT_EQ(FontSys::wrap(c.text, c.width, Text::length), c.lines) << c.text;
+}
+
+TEST_F(FontTest, SpacesMeasureAsDots) {
+    EXPECT_EQ(mFont::tahoma_7->getWidth("a                b"), mFont::tahoma_7->getWidth("a................b"));
+    EXPECT_EQ(mFont::splitFirst("big red fox"), "b-r-fox");
+}
+
+}  // namespace
