@@ -6,13 +6,13 @@
 #include <future>
 #include <thread>
 
-#include "net/LoopbackPeer.h"
 #include "net/Message.h"
 #include "net/Session_ME.h"
 #include "net/session/Connection.h"
 #include "platform/Clock.h"
 #include "platform/TcpSocket.h"
 #include "support/HostFixture.h"
+#include "support/LoopbackPeer.h"
 #include "support/SentMessages.h"
 
 using namespace std::chrono_literals;
