@@ -1,0 +1,93 @@
+#include "account/AccountFixture.h"
+#include "account/screens/CreatCharScr.h"
+#include "account/screens/DownloadImageScreen.h"
+#include "account/screens/XinChoScreen.h"
+#include "core/Rms.h"
+#include "support/SentMessages.h"
+#include "world/map/TileMap.h"
+#include "world/monster/Mob.h"
+
+namespace {
+
+using MapEntryTest = AccountFixture;
+
+TEST_F(MapEntryTest, WaitsFourSecondsThenDropsTheOwnCharacterIn) {
+    receiveCharacters({character(kOwnId, "Hero")});
+    join();
+    pass(3900);
+    EXPECT_TRUE(isShown<XinChoScreen>());
+    EXPECT_TRUE(TileMap::imgMaptile);
+    pass(100);
+    ASSERT_TRUE(GameScr::isCurrent());
+    EXPECT_EQ(GameScr::vCharInMap.size(), 1);
+    EXPECT_TRUE(GameScr::vCharInMap.contains(me()));
+    EXPECT_EQ(std::pair(me()->cx, me()->cy), std::pair(200, 70));
+    EXPECT_EQ(me()->statusMe, Char::A_FALL);
+}
+
+TEST_F(MapEntryTest, WaitsForTheGameScreenWithoutMakingIt) {
+    TileMap::tileID = 7;
+    XinChoScreen::gI()->switchToMe();
+    pass(9000);
+    EXPECT_TRUE(isShown<XinChoScreen>());
+    GameScr::gI();
+    tick();
+    EXPECT_TRUE(GameScr::isCurrent());
+}
+
+TEST_F(MapEntryTest, OnlyAZoneChangeKeepsTheMonsterPictures) {
+    TileMap::tileID = 7;
+    Mob::imgMob.put(1, true);
+    XinChoScreen::isChangeKhu = true;
+    for (const int kept : {1, 0}) {
+        XinChoScreen::gI()->switchToMe();
+        tick();
+        EXPECT_EQ(Mob::imgMob.size(), kept);
+    }
+}
+
+class DownloadTest : public AccountFixture {
+protected:
+    static std::vector<int> takeRequestedIds() {
+        std::vector<int> ids;
+        for (const Request& request : SentMessages::take()) {
+            ids.push_back(request.payload[0] * 256 + static_cast<std::uint8_t>(request.payload[1]));
+        }
+        return ids;
+    }
+};
+
+TEST_F(DownloadTest, AsksForMissingPicturesAtThePaceOfTheAnswers) {
+    Rms::saveRMS("x2mapobject1002", {1});
+    DownloadImageScreen::gI()->switchToMe(1000, {1, 2, 3, 4});
+    tick(10);
+    EXPECT_THAT(takeRequestedIds(), ElementsAre(1001));
+
+    DownloadImageScreen::isOKNext = true;
+    tick();
+    pass(14000);
+    EXPECT_THAT(takeRequestedIds(), ElementsAre(1003));
+    pass(1000);
+    EXPECT_THAT(takeRequestedIds(), ElementsAre(1004));
+    EXPECT_TRUE(tickUntil(isShown<XinChoScreen>, 7));
+}
+
+TEST_F(DownloadTest, AnEmptyListIsDoneAtOnce) {
+    DownloadImageScreen::gI()->switchToMe(0, {});
+    EXPECT_TRUE(tickUntil(isShown<XinChoScreen>, 7));
+}
+
+TEST_F(DownloadTest, AllSheetsLeadToTheFollowUp) {
+    DownloadImageScreen::gI()->switchToMe(DownloadImageScreen::kToCreation);
+    EXPECT_TRUE(tickUntil(
+        [] {
+            DownloadImageScreen::isOKNext = true;
+            return isShown<CreatCharScr>();
+        },
+        407));
+    const std::vector<int> ids = takeRequestedIds();
+    ASSERT_THAT(ids, SizeIs(400));
+    EXPECT_EQ(ids.back(), 399);
+}
+
+}  // namespace
