@@ -83,6 +83,9 @@ void RoomConnectionHandler::OnJoinRoomSuccess() {
     TileMap::tileID = map.getInt(Constants::ID_TILE);
     TileMap::mapID = static_cast<std::int16_t>(map.getInt(Constants::ID_MAP));
     GameScr::veffClient.removeAllElements();
+    GameScr::vItemMap.removeAllElements();
+    GameScr::vNhatItemMap.removeAllElements();
+    GameScr::vNpc.removeAllElements();
     WaitDialog::close();
     XinChoScreen::gI()->switchToMe();
 }
