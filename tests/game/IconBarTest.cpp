@@ -1,0 +1,117 @@
+#include "app/GameCanvas.h"
+#include "game/GameScr.h"
+#include "game/hud/GuiMain.h"
+#include "game/hud/MenuIcon.h"
+#include "net/Cmd.h"
+#include "platform/Clock.h"
+#include "support/SentMessages.h"
+#include "support/WorldFixture.h"
+#include "ui/Command.h"
+#include "ui/dialog/Dialog.h"
+#include "windows/screens/FlagScreen.h"
+#include "windows/screens/SettingScreen.h"
+#include "windows/shop/ShopTables.h"
+#include "windows/social/SubMenuContact.h"
+#include "world/character/Char.h"
+
+namespace {
+
+class IconBar : public WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        showIconBar();
+    }
+
+    static bool isAnythingOpen() {
+        const MenuIcon& bar = *iconBar();
+        return MenuIcon::isShowTab || !MenuIcon::lastTab.empty() || bar.indexpICon != MenuIcon::kNone ||
+               GameScr::isBag || bar.quest || bar.shop || bar.trade || bar.subMenu || bar.friend_ || bar.party ||
+               bar.contact;
+    }
+};
+
+TEST_F(IconBar, HidesOnATapElsewhereOrAfterElevenSeconds) {
+    EXPECT_EQ(hud()->xMove, 0);
+    tap(200, 100);
+    tick(12);
+    EXPECT_EQ(hud()->xMove, 55);
+
+    hud()->bntCharBoard->performAction();
+    Clock::advance(10999);
+    hud()->update();
+    EXPECT_FALSE(hud()->moveClose);
+    Clock::advance(1);
+    hud()->update();
+    EXPECT_TRUE(hud()->moveClose);
+}
+
+TEST_F(IconBar, EachIconOpensItsWindowAndFireClosesIt) {
+    ShopTables::idMenu = {0};
+    ShopTables::nameMenu = ShopTables::dis = {"Potions"};
+    const Ref<MenuIcon> bar = iconBar();
+    for (const auto& icon : {bar->iconChar, bar->iconMission, bar->iconShop, bar->iconContact}) {
+        SCOPED_TRACE(icon->idAction);
+        tap(*icon);
+        EXPECT_EQ(bar->indexpICon, icon->idAction);
+        EXPECT_TRUE(MenuIcon::isShowTab);
+        press(HostKey::Return);
+        EXPECT_FALSE(isAnythingOpen());
+    }
+}
+
+TEST_F(IconBar, TheOtherIconsLeadToScreensAndQuestions) {
+    tap(*iconBar()->iconImprove);
+    EXPECT_EQ(GameCanvas::currentScreen, SettingScreen::gI());
+    screen()->resume();
+    tap(*iconBar()->iconPK);
+    EXPECT_EQ(GameCanvas::currentScreen, FlagScreen::gI());
+    screen()->resume();
+
+    tap(*iconBar()->iconShop);
+    EXPECT_TRUE(GameCanvas::currentDialog) << "the shop's tabs have not arrived";
+    EXPECT_FALSE(isAnythingOpen());
+    GameCanvas::endDlg();
+
+    tap(*iconBar()->iconLogout);
+    GameCanvas::currentDialog->left->performAction();
+    EXPECT_FALSE(GameCanvas::gameScr);
+}
+
+TEST_F(IconBar, TheSubMenusWindowsKeepTapsFromTheWorld) {
+    for (const auto entry : {&SubMenuContact::iconSubFriend, &SubMenuContact::iconSubParty}) {
+        tap(*iconBar()->iconContact);
+        tap(*((*iconBar()->subMenu.as<SubMenuContact>()).*entry));
+        EXPECT_TRUE(iconBar()->friend_ || iconBar()->party);
+        EXPECT_TRUE(MenuIcon::isShowTab);
+        tap(*iconBar()->cmdClose);
+        EXPECT_FALSE(isAnythingOpen());
+    }
+}
+
+TEST_F(IconBar, CloseDropsEveryWindowAndCancelsATrade) {
+    const Ref<MenuIcon> bar = iconBar();
+    bar->iconTrade->performAction();
+    EXPECT_FALSE(isAnythingOpen()) << "no partner";
+
+    me()->partnerTrade = addPlayer(6, 300);
+    bar->iconTrade->performAction();
+    bar->iconMission->performAction();
+    bar->cmdClose->performAction();
+    EXPECT_FALSE(isAnythingOpen());
+    EXPECT_EQ(SentMessages::take(Cmd::TRADE), std::vector{bytes({4, 0, 6})});
+
+    bar->iconTrade->performAction();
+    me()->partnerTrade = nullptr;
+    bar->cmdClose->performAction();
+    EXPECT_FALSE(isAnythingOpen());
+    EXPECT_TRUE(SentMessages::take(Cmd::TRADE).empty());
+}
+
+TEST_F(IconBar, ANewGameScreenInheritsNoOpenWindow) {
+    tap(*iconBar()->iconMission);
+    GameCanvas::gameScr = makeRef<GameScr>();
+    EXPECT_FALSE(isAnythingOpen());
+}
+
+}  // namespace
