@@ -1,0 +1,67 @@
+#include "app/dormant/Net.h"
+
+#include <future>
+
+#include "platform/HttpGet.h"
+#include "support/GameFixture.h"
+#include "support/LoopbackPeer.h"
+#include "ui/Command.h"
+
+namespace {
+
+struct Counter : IActionListener {
+    void perform(int /*idAction*/, const std::any& /*p*/) override { ++calls; }
+
+    int calls = 0;
+};
+
+class NetTest : public GameFixture {
+protected:
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(server_.port()) + "/news"; }
+
+    // Gives the start of the request.
+    std::future<std::string> answer(const std::string& body) {
+        return std::async(std::launch::async, [this, body] {
+            server_.accept();
+            const Bytes request = server_.read(9);
+            const std::string reply =
+                "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
+                body;
+            server_.write(std::vector<std::int8_t>(reply.begin(), reply.end()));
+            return std::string(request.begin(), request.end());
+        });
+    }
+
+    Ref<Counter> counter = makeRef<Counter>();
+
+private:
+    LoopbackPeer server_;
+};
+
+TEST_F(NetTest, TheGameTicksOnUntilTheAnswerComes) {
+    Net::connectHTTP(url(), makeRef<Command>("", counter, 1));
+    tick(5);
+    EXPECT_EQ(counter->calls, 0);
+    auto request = answer("hello");
+    ASSERT_TRUE(waitFor([&] { return counter->calls > 0; }));
+    tick(5);
+    EXPECT_EQ(counter->calls, 1);
+    EXPECT_EQ(request.get(), "GET /news");
+}
+
+TEST_F(NetTest, AFailedRequestStillRunsItsCommand) {
+    Net::connectHTTP("http://127.0.0.1:1/", makeRef<Command>("", counter, 1));
+    EXPECT_TRUE(waitFor([&] { return counter->calls == 1; }));
+}
+
+TEST_F(NetTest, OnlyTheWebIsFetched) {
+    const auto request = answer("hello");
+    HttpGet web(url());
+    HttpGet file("file:///etc/passwd");
+    ASSERT_TRUE(waitFor([&] { return web.poll() && file.poll(); }));
+    EXPECT_EQ(web.text(), "hello");
+    EXPECT_EQ(file.text(), "");
+    EXPECT_NE(file.error(), "");
+}
+
+}  // namespace
