@@ -76,6 +76,10 @@ void Command::setPos(int x, int y, const Ref<mBitmap>& img, const Ref<mBitmap>& 
     }
 }
 
+void Command::wrapCaption(const mFont& font, int width) {
+    if (mFont::tahoma_7_white->getWidth(caption) > width) subCaption = font.splitFontArray(caption, width);
+}
+
 void Command::paint(mGraphics& g) const {
     if (!isNoPaintImage) {
         paintBackground(g, isFocus);

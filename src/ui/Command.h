@@ -9,6 +9,7 @@
 #include "ui/IActionListener.h"
 #include "ui/RoomCommands.h"
 
+class mFont;
 class mGraphics;
 
 // A labelled button or soft key. Without a listener it reports to the game screen's dispatcher.
@@ -26,6 +27,10 @@ public:
     bool input();
     // A picture also gives the command its size.
     void setPos(int x, int y, const Ref<mBitmap>& img, const Ref<mBitmap>& imgFocus);
+
+    Array<std::string> captionLines() const { return subCaption.empty() ? Array<std::string>{caption} : subCaption; }
+    // Breaks a caption that is wider than `width`, measuring the lines in `font`.
+    void wrapCaption(const mFont& font, int width);
 
     void paint(mGraphics& g) const;
     // A wide button, made of the picture's left part and its mirror image.

@@ -37,6 +37,14 @@ int DragGesture::sample(int p) {
     return p - pointerDownLastX[1];
 }
 
+void DragGesture::follow(const Axis& axis, int p, int& selected, int underPointer) {
+    ++pointerDownTime;
+    if (takeHold(p)) selected = underPointer;
+    const int moved = sample(p);
+    if (moved != 0) selected = -1;
+    drag(axis, moved);
+}
+
 bool DragGesture::takeTap(int p) {
     const bool near =
         std::abs(p - pointerDownLastX[0]) < kTapDistance && std::abs(p - pointerDownFirstX) < kTapDistance;

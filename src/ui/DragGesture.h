@@ -32,6 +32,8 @@ protected:
     bool takeHold(int p);
     // Records the place and gives the movement since the last one.
     int sample(int p);
+    // One tick of a press in progress: a hold selects `underPointer`, and a move drops the selection and drags.
+    void follow(const Axis& axis, int p, int& selected, int underPointer);
     // True when the release at `p` is a tap.
     bool takeTap(int p);
     bool wasLongPress() const;

@@ -135,6 +135,10 @@ void Paint::paintInputDlg(mGraphics& g, int x, int y, int w, int h, const Array<
 void Paint::paintFrame(int x, int y, int w, int h, mGraphics& g) {
     g.setColor(COLORBACKGROUND);
     g.fillRect(x, y, w, h);
+    paintOutlines(g, x, y, w, h);
+}
+
+void Paint::paintOutlines(mGraphics& g, int x, int y, int w, int h) {
     g.setColor(0x000000);
     g.drawRect(x - 2, y - 2, w + 3, h + 3);
     g.setColor(0xD4D4D4);

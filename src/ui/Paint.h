@@ -47,6 +47,7 @@ public:
     static int paintMultiLine(mGraphics& g, const Ref<mFont>& f, const std::string& str, int x, int y, int align);
 
 protected:
+    static void paintOutlines(mGraphics& g, int x, int y, int w, int h);
     // The top left corner's picture, turned to fit each corner.
     static void paintCorners(mGraphics& g, const Ref<mBitmap>& corner, int left, int top, int right, int bottom);
 };

@@ -91,11 +91,8 @@ ScrollResult Scroll::updateVertical(bool released, int itemW, int itemH) {
     if (GameCanvas::isPointerDown && !pointerIsDowning) {
         beginPressInside(p);
     } else if (GameCanvas::isPointerDown) {
-        pointerDownTime = (pointerDownTime + 1) % kHoldCounterWrap;
-        if (takeHold(p)) selectedItem = itemAt(cmtoY, itemW, itemH);
-        const int moved = sample(p);
-        if (moved != 0) selectedItem = -1;
-        drag(vertical(), moved);
+        follow(vertical(), p, selectedItem, itemAt(cmtoY, itemW, itemH));
+        pointerDownTime %= kHoldCounterWrap;
     }
 
     bool chosen = false;

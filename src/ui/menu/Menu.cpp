@@ -68,12 +68,7 @@ void Menu::reset(std::int8_t type, int entries) {
 }
 
 void Menu::wrapCaptions() const {
-    const int room = kTileWidth - 8;
-    for (const Ref<Command>& entry : menuItems) {
-        if (mFont::tahoma_7_white->getWidth(entry->caption) > room) {
-            entry->subCaption = mFont::tahoma_7_yellow->splitFontArray(entry->caption, room);
-        }
-    }
+    for (const Ref<Command>& entry : menuItems) entry->wrapCaption(*mFont::tahoma_7_yellow, kTileWidth - 8);
 }
 
 void Menu::open() {
@@ -148,7 +143,7 @@ void Menu::updateMenuKey() {
         return;
     }
     if (GameCanvas::isPointerDown && pointerIsDowning) {
-        handlePress();
+        follow(row(), GameCanvas::px, menuSelectedItem, entryUnderPointer());
     } else if (GameCanvas::isPointerDown && inRow) {
         beginPress(GameCanvas::px);
     }
@@ -184,14 +179,6 @@ void Menu::performCenter() {
 
 void Menu::moveSelection(int step) {
     moveAlong(row(), menuSelectedItem, step, menuItems.size(), menuW, GameCanvas::w);
-}
-
-void Menu::handlePress() {
-    ++pointerDownTime;
-    if (takeHold(GameCanvas::px)) menuSelectedItem = entryUnderPointer();
-    const int moved = sample(GameCanvas::px);
-    if (moved != 0) menuSelectedItem = -1;
-    drag(row(), moved);
 }
 
 void Menu::handleRelease() {
@@ -244,8 +231,7 @@ void Menu::paintMenu(mGraphics& g) const {
 }
 
 void Menu::paintEntry(mGraphics& g, int index) const {
-    const Ref<Command> entry = menuItems.elementAt(index);
-    const Array<std::string> lines = entry->subCaption.empty() ? Array<std::string>{entry->caption} : entry->subCaption;
+    const Array<std::string> lines = menuItems.elementAt(index)->captionLines();
     const int x = menuX + index * menuW;
     const int top = menuTemY[index];
     const bool touchForm = GameCanvas::isTouch;

@@ -72,7 +72,6 @@ private:
     void handleKeys();
     void performCenter();
     void moveSelection(int step);
-    void handlePress();
     void handleRelease();
     int entryUnderPointer() const;
     void paintEntry(mGraphics& g, int index) const;
