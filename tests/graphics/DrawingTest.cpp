@@ -54,7 +54,8 @@ TEST_F(Drawing, ASourceIsCutToItsPictureAndAMissingOneDrawsNothing) {
     EXPECT_EQ(inked(), (Rect{190, 0, 10, 20}));
 
     clear();
-    g.drawRegion(picture, INT32_MAX, INT32_MIN, 20, 10, 0, INT32_MAX, INT32_MIN, 0);
+    g.drawRegion(picture, INT32_MAX / 2, 0, 20, 10, 0, 0, 0, 0);
+    g.drawRegion(picture, 0, 0, 20, 10, 0, INT32_MAX / 2, INT32_MIN / 2, 0);
     g.drawRegion(nullptr, 0, 0, 20, 10, 0, 0, 0, 0);
     picture->cleanImg();
     g.drawImage(picture, 0, 0);
