@@ -23,6 +23,8 @@ struct Font::Line {
 namespace {
 
 constexpr int kPixelsPerPoint = 2;
+// The game starts a label a little left of its point, where a clip at that point would shave the first letter.
+constexpr int kLeftMargin = 2;
 // Several screens wide; a server's text cannot make a larger picture than this.
 constexpr int kMaxLineLength = 400;
 constexpr std::size_t kLineBudget = 10 << 20;
@@ -130,7 +132,7 @@ void Font::draw(std::string_view text, const Rect& band, Align align, std::uint3
         const Line& line = render(source, rgb);
         if (!line.picture) return;
         const int slack = band.w - line.picture->width();
-        const int indent = align == Align::Left ? 0 : align == Align::Right ? slack : slack / 2;
+        const int indent = align == Align::Right ? slack : kLeftMargin + (align == Align::Center ? slack / 2 : 0);
         Screen::draw(*line.picture, line.picture->bounds(), band.x + indent, y - line.rise, visible);
     });
 }

@@ -19,9 +19,9 @@ TEST_F(FontTest, AlignsAboutThePoint) {
     const Rect left = drawn("HUH", mFont::LEFT);
     const Rect right = drawn("HUH", mFont::RIGHT);
     const Rect centre = drawn("HUH", mFont::CENTER);
-    EXPECT_NEAR(left.x, 198, 2);
+    EXPECT_NEAR(left.x, 200, 2);
     EXPECT_NEAR(right.x + right.w, 198, 2);
-    EXPECT_NEAR(centre.x + centre.w / 2, 198, 2);
+    EXPECT_NEAR(centre.x + centre.w / 2, 200, 2);
     EXPECT_NEAR(mFont::tahoma_7_white->getWidth("HUH"), left.w / 2 + 10, 2);
 }
 
