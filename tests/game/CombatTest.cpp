@@ -20,7 +20,7 @@ namespace {
 
 class Combat : public WorldFixture {
 protected:
-    static constexpr int kNear = kStartX + 15, kFar = kStartX + 130;
+    static constexpr int kNear = kStartX + 15, kBeside = kStartX + 45, kFar = kStartX + 80;
 
     std::vector<RoomObject> attacks() { return roomServer.takeRequests(RoomCommands::ATTACK); }
 
@@ -34,6 +34,7 @@ protected:
 };
 
 TEST_F(Combat, ATapFocusesAMonsterAndASecondOneAttacks) {
+    me()->mobFocus = addMonster(8, kStartX - 80);
     const Ref<Mob> mob = addMonster(9, kFar);
     mob->mobName.clear();
     tapMonster(*mob);
@@ -117,7 +118,7 @@ TEST_F(Combat, AnAnimationOutsideTheTableStillAttacks) {
 }
 
 TEST_F(Combat, TheFlagsDecideBetweenAttackAndContact) {
-    const Ref<Char> player = addPlayer(5, kFar);
+    const Ref<Char> player = addPlayer(5, kBeside);
     tapFigure(*player);
     ASSERT_EQ(me()->charFocus, player);
     EXPECT_EQ(SentMessages::take(Cmd::PLAYER_INFO), std::vector{bytes({0, 5})});
@@ -140,7 +141,7 @@ TEST_F(Combat, TheFlagsDecideBetweenAttackAndContact) {
 
 TEST_F(Combat, ATapOnTheContactPopUpLeavesTheWorldAlone) {
     const Ref<Char> player = addPlayer(5, kNear);
-    const Ref<Char> behind = addPlayer(6, kFar + 40);
+    const Ref<Char> behind = addPlayer(6, kStartX - 120);
     me()->charFocus = player;
     press(HostKey::Return);
     ASSERT_TRUE(iconBar()->contact);
@@ -157,9 +158,9 @@ TEST_F(Combat, FirePicksUpTheTappedItem) {
 }
 
 TEST_F(Combat, ANonPlayerCharacterWinsTheTapAndTalks) {
-    addMonster(9, kFar);
-    const Ref<Npc> npc = addNpc(3, kFar);
-    tapWorld(kFar, kFloorY - 10);
+    addMonster(9, kBeside);
+    const Ref<Npc> npc = addNpc(3, kBeside);
+    tapWorld(kBeside, kFloorY - 10);
     ASSERT_EQ(me()->npcFocus, npc);
 
     const auto button = [] {

@@ -104,7 +104,7 @@ TEST_F(Hud, MapChatIsTypedInTheKeyboardAndSentOnce) {
     tick(3);
     const auto sent = roomServer.takeRequests(RoomCommands::CHAT_MAP);
     ASSERT_EQ(sent.size(), 1U);
-    EXPECT_EQ(sent[0].getText("message"), "Xin chào");
+    EXPECT_EQ(sent[0].getText("message_chat"), "Xin chào");
     EXPECT_EQ(GuiMain::tfchatMap->getText(), "");
 }
 

@@ -50,7 +50,7 @@ TEST_F(IconBar, EachIconOpensItsWindowAndFireClosesIt) {
     ShopTables::idMenu = {0};
     ShopTables::nameMenu = ShopTables::dis = {"Potions"};
     const Ref<MenuIcon> bar = iconBar();
-    for (const auto& icon : {bar->iconChar, bar->iconMission, bar->iconShop, bar->iconContact}) {
+    for (const auto& icon : {bar->iconMission, bar->iconShop, bar->iconContact}) {
         SCOPED_TRACE(icon->idAction);
         tap(*icon);
         EXPECT_EQ(bar->indexpICon, icon->idAction);
@@ -97,6 +97,8 @@ TEST_F(IconBar, CloseDropsEveryWindowAndCancelsATrade) {
     me()->partnerTrade = addPlayer(6, 300);
     bar->iconTrade->performAction();
     bar->iconMission->performAction();
+    bar->iconChar->performAction();
+    EXPECT_TRUE(GameScr::isBag);
     bar->cmdClose->performAction();
     EXPECT_FALSE(isAnythingOpen());
     EXPECT_EQ(SentMessages::take(Cmd::TRADE), std::vector{bytes({4, 0, 6})});
