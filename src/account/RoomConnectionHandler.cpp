@@ -13,6 +13,15 @@
 #include "ui/RoomCommands.h"
 #include "ui/text/mResources.h"
 
+namespace {
+
+void giveUpWaiting() {
+    LoginScr::isLoggingIn = false;
+    if (WaitDialog::isOpen()) GameCanvas::startOKDlg(mResources::SERVER_MAINTENANCE);
+}
+
+}  // namespace
+
 void RoomConnectionHandler::start() {
     RoomClient::Handlers handlers;
     handlers.connection = OnConnection;
@@ -68,16 +77,16 @@ void RoomConnectionHandler::OnConnection(bool success) {
     isConnected = success;
     if (success) {
         isLostConnect = false;
-        return;
+    } else {
+        giveUpWaiting();
     }
-    LoginScr::isLoggingIn = false;
-    if (WaitDialog::isOpen()) GameCanvas::startOKDlg(mResources::SERVER_MAINTENANCE);
 }
 
 void RoomConnectionHandler::OnConnectionLost() {
     isLostConnect = true;
     endSession();
     GameCanvas::resetToLoginScr();
+    giveUpWaiting();
 }
 
 void RoomConnectionHandler::OnLoginOK() {

@@ -3,6 +3,7 @@
 #include "account/screens/DownloadImageScreen.h"
 #include "account/screens/XinChoScreen.h"
 #include "core/Rms.h"
+#include "core/myReader.h"
 #include "support/SentMessages.h"
 #include "world/map/TileMap.h"
 #include "world/monster/Mob.h"
@@ -37,12 +38,12 @@ TEST_F(MapEntryTest, WaitsForTheGameScreenWithoutMakingIt) {
 
 TEST_F(MapEntryTest, OnlyAZoneChangeKeepsTheMonsterPictures) {
     TileMap::tileID = 7;
-    Mob::imgMob.put(1, true);
+    Mob::imgMobTem.put(1, {});
     XinChoScreen::isChangeKhu = true;
     for (const int kept : {1, 0}) {
         XinChoScreen::gI()->switchToMe();
         tick();
-        EXPECT_EQ(Mob::imgMob.size(), kept);
+        EXPECT_EQ(Mob::imgMobTem.size(), kept);
     }
 }
 
@@ -50,8 +51,10 @@ class DownloadTest : public AccountFixture {
 protected:
     static std::vector<int> takeRequestedIds() {
         std::vector<int> ids;
-        for (const Request& request : SentMessages::take()) {
-            ids.push_back(request.payload[0] * 256 + static_cast<std::uint8_t>(request.payload[1]));
+        for (const Bytes& payload : SentMessages::take(Cmd::REQUEST_IMAGE)) {
+            myReader reader(payload);
+            EXPECT_EQ(reader.readByte(), 0);
+            ids.push_back(reader.readInt());
         }
         return ids;
     }

@@ -6,7 +6,6 @@
 #include "account/screens/SplashScr.h"
 #include "core/Music.h"
 #include "core/Rms.h"
-#include "net/Session_ME.h"
 #include "platform/Device.h"
 #include "platform/Settings.h"
 #include "support/LoopbackPeer.h"
@@ -216,6 +215,13 @@ TEST_F(LoginTest, AFailedConnectionEndsTheWaitAndTheGuestButtonTriesAgain) {
     EXPECT_TRUE(RoomConnectionHandler::isConnected);
     tap(*login()->cmdLoginGuest);
     EXPECT_THAT(takeLogins(), SizeIs(1));
+}
+
+TEST_F(LoginTest, ALostConnectionEndsTheWaitToo) {
+    fill("ann", "secret");
+    tap(*login()->cmdLogin);
+    loseConnection();
+    EXPECT_EQ(dialogText(), mResources::SERVER_MAINTENANCE);
 }
 
 TEST_F(LoginTest, AfterALossOnlyARegistrationGoesOutAtOnce) {

@@ -46,7 +46,7 @@ void LanguageScr::paint(mGraphics& g) {
     g.setColor(0x000000);
     g.fillRect(0, 0, GameCanvas::w, GameCanvas::h);
     Paint::SubFrame(kLeft, kTop, kWidth, kHeight, g);
-    mFont::tahoma_7b_white->drawString(g, mResources::SELECT_LANGUAGE, GameCanvas::hw, kTop + 12, mFont::CENTER);
+    mFont::tahoma_7b_white->drawString(g, mResources::LANGUAGE, GameCanvas::hw, kTop + 12, mFont::CENTER);
     cmdEng->paint(g);
     cmdVn->paint(g);
 }
