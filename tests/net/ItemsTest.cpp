@@ -47,7 +47,7 @@ TEST_F(IncomingItems, AWornItemTakesItsSlotAsItsIdAndDressesTheWearer) {
 }
 
 TEST_F(IncomingItems, AStrangerIsAddedOnceAndWearsWhatCameBeforeAFault) {
-    wear(kAbsent, {kCoat, kPotion, kHat});
+    wear(kAbsent, {kCoat, 99, kHat});
     EXPECT_EQ(takeFailures().size(), 1U);
     EXPECT_EQ(GameScr::findCharInMap(kAbsent)->head, 42);
     wear(kAbsent, {kHat});
