@@ -19,7 +19,9 @@ void Incoming::onShopMenus(Message& msg) {
 void Incoming::onShopGoods(Message& msg) {
     myReader& in = msg.reader();
     ShopTables::idItemtemplate.clear();
-    ShopTables::indexidmenu = in.readByte();
+    const int menu = in.readByte();
+    if (ShopTables::tabOfMenu(menu) < 0) return;
+    ShopTables::indexidmenu = menu;
     ShopTables::idItemtemplate.resize(in.readShort());
     for (std::int16_t& id : ShopTables::idItemtemplate) id = in.readShort();
     ShopTables::getItemList(ShopTables::indexidmenu, ShopTables::idItemtemplate);

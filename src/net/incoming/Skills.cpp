@@ -50,7 +50,6 @@ SkillEffects::TemplateRecord readTemplate(myReader& in) {
 void updateShownSkill(int id, int level) {
     const Ref<SkillTemplate> shown = TabSkill::skillIndex;
     if (!shown || shown->id != id) return;
-    if (shown->level == -1 && level >= 0) TabSkill::isDaHoc = true;
     shown->level = level;
 }
 

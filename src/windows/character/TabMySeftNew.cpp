@@ -4,6 +4,7 @@
 
 #include "app/GameCanvas.h"
 #include "game/GameScr.h"
+#include "game/hud/Gauge.h"
 #include "graphics/Image.h"
 #include "graphics/loadImageInterface.h"
 #include "graphics/mFont.h"
@@ -52,10 +53,7 @@ int TabMySeftNew::yCells() const {
 }
 
 int TabMySeftNew::tubeFill(std::int64_t experience, std::int64_t needed, int tubeHeight) {
-    if (needed <= 0 || experience <= 0) return 0;
-    if (experience >= needed) return tubeHeight;
-    // The product may not fit 64 bits.
-    const auto rows = static_cast<int>(static_cast<long double>(experience) * tubeHeight / needed);
+    const int rows = Gauge::filled(experience, needed, tubeHeight);
     return rows == 0 ? 0 : std::min(std::max(rows, kLeastFill), tubeHeight);
 }
 

@@ -12,7 +12,6 @@ class TabSkill : public MainTabNew {
 public:
     // The skill shown. Its level decides which buttons there are.
     static inline Ref<SkillTemplate> skillIndex;
-    static inline bool isDaHoc = true;
 
     explicit TabSkill(std::string name);
 

@@ -6,7 +6,6 @@
 #include "game/hud/GuiMain.h"
 #include "game/hud/MenuIcon.h"
 #include "graphics/Image.h"
-#include "graphics/SmallImage.h"
 #include "graphics/loadImageInterface.h"
 #include "graphics/mFont.h"
 #include "graphics/mGraphics.h"
@@ -14,7 +13,6 @@
 #include "ui/Paint.h"
 #include "ui/Scroll.h"
 #include "world/character/Char.h"
-#include "world/data/Part.h"
 
 void WindowKit::placeClose(const Ref<Command>& cmd, int right, int top) {
     const auto& picture = loadImageInterface::closeTab;
@@ -120,14 +118,6 @@ void WindowKit::paintDivider(mGraphics& g, const Ref<mBitmap>& tile, int x, int 
 void WindowKit::paintHeading(mGraphics& g, const std::string& text, int x, int y) {
     paintCentred(g, loadImageInterface::imgName, x, y);
     mFont::tahoma_7b_white->drawString(g, text, x, y - 5, mFont::CENTER);
-}
-
-void WindowKit::paintHead(mGraphics& g, const Char& player, int x, int y) {
-    const Ref<Part> head = GameScr::parts.valueOr(player.head);
-    if (!head) return;
-    if (const PartImage* picture = head->pi.find(Char::CharInfo[0][0][0])) {
-        SmallImage::drawSmallImage(g, picture->id, x, y, 0, mGraphics::HCENTER | mGraphics::VCENTER);
-    }
 }
 
 void WindowKit::paintPlayerRow(mGraphics& g, const Char& player, int x, int y, bool highlighted) {

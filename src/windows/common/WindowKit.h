@@ -58,8 +58,6 @@ void paintCentred(mGraphics& g, const Ref<mBitmap>& picture, int x, int y);
 void paintDivider(mGraphics& g, const Ref<mBitmap>& tile, int x, int y, int count);
 // A white caption on the name plate, centred on the point.
 void paintHeading(mGraphics& g, const std::string& text, int x, int y);
-// Centred on the point; nothing for an unknown head.
-void paintHead(mGraphics& g, const Char& player, int x, int y);
 // A row of the friend and party lists.
 void paintPlayerRow(mGraphics& g, const Char& player, int x, int y, bool highlighted);
 

@@ -5,6 +5,7 @@
 #include "app/GameCanvas.h"
 #include "core/Types.h"
 #include "game/GameScr.h"
+#include "game/hud/HeadIcon.h"
 #include "graphics/Image.h"
 #include "graphics/loadImageInterface.h"
 #include "graphics/mFont.h"
@@ -70,7 +71,7 @@ void GuiContact::Paintt(mGraphics& g) {
     Paint::paintFrameKovalt(x, y, kWidth, kHeight, g);
     const int yName = y + kHeight / 3 + 8;
     WindowKit::paintCentred(g, loadImageInterface::charPic, xM, yName - 30);
-    if (player) WindowKit::paintHead(g, *player, xM - 1, yName - 32);
+    if (player) paintHeadIcon(g, player->head, xM - 1, yName - 32);
     WindowKit::paintHeading(g, player ? player->cName : "", xM, yName);
     Paint::PaintBoxName("Giao Tiếp", xM - 40, y, 80, g);
     paintOptions(g);

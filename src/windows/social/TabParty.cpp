@@ -6,6 +6,7 @@
 #include "app/GameCanvas.h"
 #include "core/Types.h"
 #include "game/GameScr.h"
+#include "game/hud/HeadIcon.h"
 #include "graphics/mFont.h"
 #include "graphics/mGraphics.h"
 #include "net/Service.h"
@@ -110,6 +111,6 @@ void TabParty::paintMembers(mGraphics& g) const {
         const int y = kListTop + i * WindowKit::kPlayerRowHeight;
         WindowKit::paintPlayerRow(g, *member, x, y, i == indexRow);
         if (member->isLeader) mFont::tahoma_7_yellow->drawString(g, member->cName, x + 73, y + 8, mFont::LEFT);
-        WindowKit::paintHead(g, *member, x + 44, y + 20);
+        paintHeadIcon(g, member->head, x + 44, y + 20);
     }
 }

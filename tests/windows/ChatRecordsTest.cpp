@@ -1,0 +1,110 @@
+#include "net/Message.h"
+#include "ui/text/mResources.h"
+#include "windows/WindowFixture.h"
+#include "windows/chat/ChatManager.h"
+#include "windows/chat/ChatPopup.h"
+#include "windows/chat/ChatPrivate.h"
+#include "windows/chat/ChatWorld.h"
+#include "windows/chat/NodeChat.h"
+
+namespace {
+
+using ChatRecords = WindowFixture;
+
+// A payload of ids with names, then the text.
+Message chat(std::initializer_list<std::pair<int, const char*>> people, const std::string& text) {
+    myWriter out;
+    for (const auto& [id, name] : people) {
+        out.writeShort(id);
+        out.writeUTF(name);
+    }
+    out.writeUTF(text);
+    return {Cmd::CHAT, out.getData()};
+}
+
+void receivePrivate(std::pair<int, const char*> from, std::pair<int, const char*> to) {
+    Message message = chat({from, to}, "hello");
+    ChatPrivate::ChatFriend(message);
+}
+
+TEST_F(ChatRecords, ATabKeepsItsFirstLineAndTheNewest) {
+    const Ref<ChatManager> manager = ChatManager::gI();
+    const Ref<ChatTab> tab = manager->getCurrentChatTab();
+    const std::string first = tab->contents.firstElement();
+    for (int i = 0; i < 40; ++i) manager->addChat(mResources::PUBLICCHAT[0], "Mai", std::to_string(i));
+    EXPECT_EQ(tab->contents.size(), 50);
+    EXPECT_EQ(tab->contents.firstElement(), first);
+    EXPECT_EQ(tab->contents.lastElement(), "c039");
+
+    manager->addChat("Mai", "Mai", "psst");
+    manager->switchToPreviousTab();
+    EXPECT_EQ(manager->currentTabIndex, 4);
+    EXPECT_EQ(manager->getCurrentChatTab()->type, ChatTab::kPrivate);
+}
+
+TEST_F(ChatRecords, PrivateLinesFindTheirConversations) {
+    const auto byId = ChatPrivate::AddNewChater(5, "Old name"), byName = ChatPrivate::AddNewChater(0, "Mai");
+    receivePrivate({5, "Mai"}, {kOwnId, "Hero"});
+    EXPECT_EQ(byId->listChat.size(), 1);
+    EXPECT_EQ(byName->id, 5);
+    EXPECT_EQ(ChatPrivate::nTinChuaDoc, 2);
+
+    receivePrivate({7, "Hoa"}, {8, "Lan"});
+    receivePrivate({kOwnId, "Hero"}, {8, "Lan"});
+    ASSERT_EQ(ChatPrivate::vOtherchar.size(), 3);
+    const auto opened = ChatPrivate::vOtherchar.lastElement();
+    EXPECT_EQ(opened->name, "Lan");
+    EXPECT_EQ(opened->nTinChuaDoc, 0);
+    EXPECT_EQ(opened->listChat.firstElement()->text[0], "Hero: hello");
+}
+
+TEST_F(ChatRecords, TheWorldListIsBoundedAndEveryLineGetsABanner) {
+    for (int i = 0; i < 205; ++i) {
+        Message message = chat({{5, "Mai"}}, std::to_string(i));
+        ChatWorld::ChatWorldd(message);
+    }
+    EXPECT_EQ(ChatWorld::listNodeChat.size(), 199);
+    EXPECT_EQ(ChatWorld::listNodeChat.firstElement()->textdai, "204");
+    EXPECT_EQ(GameScr::listInfoServer.size(), 205);
+}
+
+TEST_F(ChatRecords, EmoticonCodesBecomePictures) {
+    using Pieces = Array<std::string>;
+    const struct {
+        const char* said;
+        Pieces pieces;
+        std::vector<int> emoticons;
+    } cases[] = {{"chào z:)z", {"A: chào ", "zpzp", " "}, {11}},
+                 {":)", {"A: :)"}, {}},
+                 {"z:(zz:)z", {"A: ", "zpzp", " ", "zpzp", " "}, {54, 11}},
+                 {"z:)z:)z", {"A: ", "zpzp", " :)z"}, {11}},
+                 {"zpzp :P", {"A: ", "zpzp", " ", " "}, {47}}};
+    for (const auto& c : cases) {
+        const EmoLineText row = NodeChat(c.said, false, "A").listEmoLine[0];
+        std::vector<int> found;
+        for (const EmoText& emoticon : row.listEmo) found.push_back(emoticon.loai);
+        EXPECT_EQ(row.listtext, c.pieces) << c.said;
+        EXPECT_EQ(found, c.emoticons) << c.said;
+    }
+
+    const NodeChat twoRows("look\nz:)zz:(z", false, "A");
+    EXPECT_EQ(twoRows.listEmoLine[1].loai, NodeChat::t_EMO);
+    EXPECT_EQ(twoRows.hnode, 27);
+}
+
+TEST_F(ChatRecords, ABubbleEndsWithItsTimeANewerOneOrItsSpeaker) {
+    const auto shows = [](const Ref<ChatPopup>& bubble) { return Effect2::vEffect2.contains(bubble); };
+    const auto older = ChatPopup::addChatPopup("chào chào", 100, me());
+    const auto newer = ChatPopup::addChatPopup("chào chào!", 10, me());
+    const auto orphan = ChatPopup::addChatPopup("bye", 100, makeRef<Char>());
+    EXPECT_EQ(older->sayWidth, 64) << "counted in characters";
+    EXPECT_EQ(newer->sayWidth, 100);
+
+    tick(5);
+    EXPECT_FALSE(shows(older) || shows(orphan));
+    EXPECT_TRUE(shows(newer));
+    tick(7);
+    EXPECT_FALSE(shows(newer));
+}
+
+}  // namespace

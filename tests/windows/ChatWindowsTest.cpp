@@ -1,0 +1,119 @@
+#include "core/Types.h"
+#include "ui/input/TField.h"
+#include "ui/text/mResources.h"
+#include "windows/WindowFixture.h"
+#include "windows/chat/ChatPrivate.h"
+#include "windows/chat/ChatTextField.h"
+#include "windows/chat/GuiChatClanWorld.h"
+#include "windows/chat/Iconchat.h"
+#include "windows/chat/TabChat.h"
+
+namespace {
+
+class ChatWindows : public WindowFixture {
+protected:
+    static Ref<GuiChatClanWorld> panel() { return screen()->guiChatClanWorld; }
+    static Ref<FatherChat> worldPage() { return panel()->fatherChat[GuiChatClanWorld::CHAT_WORLD]; }
+
+    void togglePanel() {
+        tap(*panel()->bntOpen);
+        tick(40);
+    }
+
+    void tapPicker(Rect grid, int column, int row) { tap(grid.x + 14 + column * 28, grid.y + 14 + row * 28); }
+};
+
+TEST_F(ChatWindows, ThePanelSlidesInSendsAndSlidesOut) {
+    press(HostKey{'q'});
+    togglePanel();
+    const Ref<TField> field = worldPage()->tfChar;
+    ASSERT_GE(field->x, -5);
+    tap(*worldPage()->btnChat);
+    EXPECT_EQ(SentMessages::take(Cmd::CHAT), Payloads{}) << "a key pressed while it was shut is not kept";
+
+    tap(field->x + 20, field->y + 5);
+    enter("hi");
+    tap(*worldPage()->btnChat);
+    EXPECT_EQ(SentMessages::take(Cmd::CHAT), Payloads{bytes({Type_Chat::CHAT_WORLD, 0, 2, 'h', 'i'})});
+    EXPECT_EQ(field->getText(), "");
+
+    togglePanel();
+    EXPECT_EQ(panel()->bntOpen->x, 0);
+    EXPECT_EQ(iconBar()->indexpICon, MenuIcon::kNone);
+}
+
+TEST_F(ChatWindows, ThePickerAppendsACodeAndItsSpareCellsChooseNothing) {
+    togglePanel();
+    tap(*worldPage()->btnIconChat);
+    const Rect grid = worldPage()->iconChat->grid;
+    tapPicker(grid, 5, 1);
+    EXPECT_FALSE(worldPage()->iconChat);
+
+    tap(*worldPage()->btnIconChat);
+    for (int i = 0; i < 2; ++i) {
+        drag(grid.x + 20, grid.y + 130, grid.x + 20, grid.y + 10);
+        tick(50);
+    }
+    tapPicker(grid, 4, 4);
+    tapPicker(grid, 5, 4);
+    ASSERT_TRUE(worldPage()->iconChat);
+    tapPicker(grid, 3, 4);
+    EXPECT_EQ(worldPage()->tfChar->getText(), "z:)z(headbang)");
+
+    tap(*worldPage()->btnIconChat);
+    tap(390, 5);
+    EXPECT_FALSE(worldPage()->iconChat || GameScr::isPaintZone);
+}
+
+TEST_F(ChatWindows, APrivateLineGoesToTheSelectedConversation) {
+    TabChat::gI()->switchToMe();
+    const auto send = [&](const char* text) {
+        TabChat::tfCharFriend->setText(text);
+        tap(*TabChat::cmdchat);
+        EXPECT_EQ(TabChat::tfCharFriend->getText(), "");
+    };
+    send("nobody");
+
+    addPlayer(6, 600, "Lan");
+    ChatPrivate::AddNewChater(5, "Mai");
+    ChatPrivate::nTinChuaDoc = ChatPrivate::AddNewChater(6, "Lan")->nTinChuaDoc = 3;
+    send("a");
+    send("  ");
+    tap(70, 52);
+    tap(70, 200);
+    send("b");
+    EXPECT_EQ(SentMessages::take(Cmd::CHAT), (Payloads{bytes({Type_Chat::CHAT_FRIEND, 0, 5, 0, 1, 'a'}),
+                                                       bytes({Type_Chat::CHAT_FRIEND, 0, 6, 0, 1, 'b'})}));
+    EXPECT_EQ(ChatPrivate::nTinChuaDoc, 0);
+
+    tap(*TabChat::cmdIconChat);
+    tapPicker(TabChat::iconChat->grid, 5, 1);
+    EXPECT_EQ(TabChat::tfCharFriend->getText(), "z:)z");
+    EXPECT_FALSE(TabChat::gI()->isPaintListIcon);
+}
+
+TEST_F(ChatWindows, OpeningAChatFindsThePartnerByNameAndKeepsOfflineFriendsApart) {
+    const Ref<TabChat> chat = TabChat::gI();
+    chat->openConversation(std::nullopt, "Mai");
+    chat->openConversation(std::nullopt, "Lan");
+    EXPECT_EQ(chat->indexRow, 1);
+    chat->openConversation(8, "Mai");
+    EXPECT_EQ(chat->indexRow, 0);
+    EXPECT_EQ(ChatPrivate::vOtherchar.firstElement()->id, 8);
+}
+
+TEST_F(ChatWindows, TheInputLineSendsAtMostOnceASecondAndClosesWhenEmptied) {
+    const Ref<ChatTextField> line = ChatTextField::gI();
+    for (const char key : {'a', 'b'}) {
+        line->startChat(mResources::GLOBALCHAT[0]);
+        line->keyPressed(key);
+        press(HostKey::F1);
+    }
+    EXPECT_EQ(SentMessages::take(Cmd::CHAT), Payloads{bytes({Type_Chat::CHAT_WORLD, 0, 1, 'a'})});
+    EXPECT_TRUE(line->isShow);
+    EXPECT_EQ(line->right->caption, mResources::DELETE);
+    press(HostKey::F2);
+    EXPECT_FALSE(line->isShow);
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#include "ui/Scroll.h"
+#include "windows/WindowFixture.h"
+#include "windows/shop/ShopMain.h"
+#include "world/item/ItemTemplates.h"
+
+namespace {
+
+class ShopWindow : public WindowFixture {
+protected:
+    // The ids are not the positions.
+    static constexpr int kWeapons = 7, kPotions = 3;
+
+    static void announceMenus() {
+        ShopTables::idMenu = {kWeapons, kPotions};
+        ShopTables::nameMenu = {"Weapons", "Potions"};
+    }
+
+    static Ref<ShopMain> shop() { return iconBar()->shop; }
+
+    void tapCell(int index) { tap(shop()->x + 37 + index % 4 * 34, shop()->y + 64 + index / 4 * 50); }
+};
+
+TEST_F(ShopWindow, StaysShutUntilTheMenusArrive) {
+    ShopTables::getItemList(0, {kSword});
+    EXPECT_EQ(ShopTables::itemshop.size(), 0);
+    open(iconBar()->iconShop);
+    EXPECT_FALSE(shop());
+    EXPECT_THAT(dialogText(), testing::HasSubstr("not open"));
+}
+
+TEST_F(ShopWindow, TabsAskForAMissingListByItsId) {
+    announceMenus();
+    open(iconBar()->iconShop);
+    tap(*shop()->cmdMua);
+    EXPECT_FALSE(GameCanvas::currentDialog);
+
+    ShopTables::getItemList(kWeapons, {kSword});
+    tap(*shop()->cmdShop[1]);
+    EXPECT_EQ(ShopTables::indexidmenu, kWeapons) << "until the list arrives";
+    ShopTables::getItemList(kPotions, {kManaPotion});
+    tap(*shop()->cmdShop[1]);
+    EXPECT_EQ(ShopTables::indexidmenu, kPotions);
+    EXPECT_EQ(SentMessages::take(Cmd::REQUEST_SHOP), (Payloads{bytes({kWeapons}), bytes({kPotions})}));
+
+    tap(*iconBar()->cmdClose);
+    expectBackInGame();
+}
+
+TEST_F(ShopWindow, YesBuysWhatTheQuestionNamed) {
+    constexpr std::int16_t kUnknown = 999;
+    announceMenus();
+    ItemTemplates::get(kSword)->gia = 5000000000;
+    ShopTables::getItemList(kWeapons, {kManaPotion, kUnknown, kManaPotion, kManaPotion, kManaPotion, kSword});
+    open(iconBar()->iconShop);
+    for (const int nothingToBuy : {1, 6}) {
+        tapCell(nothingToBuy);
+        tap(*shop()->cmdMua);
+        EXPECT_EQ(dialogText(), "") << nothingToBuy;
+    }
+
+    tapCell(5);
+    tap(*shop()->cmdMua);
+    EXPECT_THAT(dialogText(), testing::AllOf(testing::HasSubstr("Sword"), testing::HasSubstr("5000000000?")));
+    ShopMain::scrMain->selectedItem = 0;
+    answerYes();
+    EXPECT_EQ(SentMessages::take(Cmd::BUY_ITEM_FROM_SHOP), Payloads{bytes({kWeapons, 0, 5})});
+
+    tapCell(0);
+    tap(*shop()->cmdMua);
+    ShopTables::getItemList(kWeapons, {kSword});
+    answerYes();
+    EXPECT_EQ(SentMessages::take(Cmd::BUY_ITEM_FROM_SHOP), Payloads{}) << "the list has changed";
+}
+
+}  // namespace
