@@ -151,6 +151,7 @@ TEST_F(Combat, ATapOnTheContactPopUpLeavesTheWorldAlone) {
 
 TEST_F(Combat, FirePicksUpTheTappedItem) {
     const Ref<ItemMap> item = addGroundItem(33, kFar);
+    tick();
     tapWorld(item->x - 7, item->y - 14);
     ASSERT_EQ(me()->itemFocus, item);
     tap(*hud()->bntAttack);
