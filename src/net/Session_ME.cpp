@@ -4,11 +4,14 @@
 
 #include "net/Message.h"
 #include "net/session/Connection.h"
+#include "platform/Clock.h"
 #include "platform/Log.h"
 
 namespace {
 
 constexpr std::chrono::milliseconds kFlushLimit{500};
+// Milliseconds after which the messages still waiting are left for the next frame.
+constexpr int kDeliveryLimit = 250;
 
 std::string trafficText(int total) {
     return std::to_string(total / 1024) + "." + std::to_string(total % 1024 / 102) + "Kb";
@@ -64,7 +67,8 @@ void Session_ME::update() {
     // Only what is there now, so that a flood cannot hold up the frame; and a handler may close the session.
     int left = connection->waitingEvents();
     session->countTraffic();
-    for (; left > 0 && session->connection_ == connection; --left) {
+    const std::int64_t deadline = Clock::now() + kDeliveryLimit;
+    for (; left > 0 && session->connection_ == connection && Clock::now() < deadline; --left) {
         guarded("Session_ME::update", [&] { session->deliverNext(); });
     }
 }

@@ -78,4 +78,9 @@ TEST_F(IncomingQuests, AReminderUpdateComesFirstAndKeepsTheOthersOfItsState) {
     EXPECT_THAT(reminders(), ElementsAre());
 }
 
+TEST_F(IncomingQuests, TheReminderLinesAreBounded) {
+    receive(Cmd::QUEST, {1, 1, 1, i16(2), 1, "", std::string(5000, '\n')});
+    EXPECT_LT(reminders().size(), 1000U);
+}
+
 }  // namespace

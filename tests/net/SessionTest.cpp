@@ -192,6 +192,14 @@ TEST_F(Session, AFloodIsHeldBackAndNotLost) {
     session->close();  // Must wake a reader that waits for room.
 }
 
+TEST_F(Session, SlowMessagesAreSpreadOverFrames) {
+    openUnscrambled();
+    recorder->afterMessage = [] { Clock::advance(1000); };
+    peer.write(bytes({3, 0, 0, 4, 0, 0}));
+    EXPECT_THAT(hear(1), ElementsAre("3:"));
+    EXPECT_THAT(hear(1), ElementsAre("4:"));
+}
+
 TEST_F(Session, CloseReturnsThoughTheServerNeverReads) {
     openUnscrambled();
     for (int i = 0; i < 200; ++i) send(19, Bytes(0xFFFF));

@@ -98,7 +98,10 @@ TEST_F(IncomingSocial, ChatReachesItsChannel) {
 }
 
 TEST_F(IncomingSocial, BannersQueueUpToABound) {
-    for (int i = 0; i < 500; ++i) receive(Cmd::SERVER_CHAT, {std::to_string(i)});
+    for (int i = 0; i < 500; ++i) {
+        receive(Cmd::SERVER_CHAT, {std::to_string(i)});
+        receive(Cmd::CHAT, {1, i16(0), "Lan", "all"});
+    }
     EXPECT_EQ(GameScr::listInfoServer.elementAt(0)->text, "Admin: 0");
     EXPECT_LT(GameScr::listInfoServer.size(), 500);
 }

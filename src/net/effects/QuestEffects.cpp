@@ -20,6 +20,8 @@ using QuestEffects::Source;
 
 constexpr int kFullList = 0, kReminderUpdate = 1;
 constexpr int kProgressMarker = 2;
+// The panel paints every line in every frame.
+constexpr int kMaxReminderLines = 500;
 
 // In the order of the reminder panel.
 constexpr struct {
@@ -33,6 +35,7 @@ constexpr struct {
 void addReminder(const std::string& text) {
     if (InfoItem::wcat == -1) InfoItem::wcat = mGraphics::getImageWidth(loadImageInterface::imgChatConner) * 10 - 10;
     for (const std::string& line : mFont::tahoma_7_white->splitFontArray(text, InfoItem::wcat)) {
+        if (QuestReminders::listNhacNv.size() == kMaxReminderLines) return;
         QuestReminders::listNhacNv.addElement(makeRef<InfoItem>(line));
     }
 }

@@ -10,9 +10,6 @@
 
 namespace {
 
-// A banner takes seconds to pass, so a server can send them faster than they leave.
-constexpr int kMaxWaitingBanners = 100;
-
 void readMapChat(myReader& in) {
     const std::int16_t id = in.readShort();
     const Ref<Char> own = Char::myChar();
@@ -31,6 +28,5 @@ void Incoming::onChat(Message& msg) {
 }
 
 void Incoming::onServerChat(Message& msg) {
-    if (GameScr::listInfoServer.size() >= kMaxWaitingBanners) return;
-    GameScr::listInfoServer.addElement(makeRef<InfoServer>("Admin: " + msg.reader().readUTF()));
+    InfoServer::enqueue(makeRef<InfoServer>("Admin: " + msg.reader().readUTF()));
 }

@@ -29,6 +29,11 @@ void InfoServer::startRightOf(const std::string& shown) {
     x = kLeft + kWidth + wString / 2;
 }
 
+void InfoServer::enqueue(const Ref<InfoServer>& banner) {
+    constexpr int kMaxWaiting = 100;
+    if (GameScr::listInfoServer.size() < kMaxWaiting) GameScr::listInfoServer.addElement(banner);
+}
+
 void InfoServer::update() {
     if (x <= kLeft - wString || isStop) {
         GameScr::listInfoServer.removeElement(this);

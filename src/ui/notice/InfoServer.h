@@ -15,6 +15,9 @@ public:
     explicit InfoServer(std::string notice, int top = 10);
     explicit InfoServer(const Ref<NodeChat>& record);
 
+    // Drops the banner when too many wait: each takes seconds to pass, and a server can send them faster.
+    static void enqueue(const Ref<InfoServer>& banner);
+
     void update();
     void paint(mGraphics& g) const;
 

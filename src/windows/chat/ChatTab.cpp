@@ -1,5 +1,7 @@
 #include "windows/chat/ChatTab.h"
 
+#include <algorithm>
+
 #include "graphics/mFont.h"
 
 namespace {
@@ -18,7 +20,9 @@ void ChatTab::addChat(const std::string& whoChat, const std::string& text) {
 }
 
 void ChatTab::addWrapped(const std::string& mark, const std::string& text) {
-    for (const std::string& line : mFont::tahoma_7_white->splitFontVector(text, kLineWidth)) contents.add(mark + line);
+    // Only the lines that can stay: removing thousands from the front would freeze the game.
+    const mVector<std::string> lines = mFont::tahoma_7_white->splitFontVector(text, kLineWidth);
+    for (int i = std::max(0, lines.size() - kMaxLines); i < lines.size(); ++i) contents.add(mark + lines.elementAt(i));
     // The first line says what the tab is for.
     while (contents.size() > kMaxLines) contents.removeElementAt(1);
 }

@@ -1,6 +1,5 @@
 #include "windows/chat/ChatWorld.h"
 
-#include "game/GameScr.h"
 #include "graphics/mFont.h"
 #include "net/Message.h"
 #include "ui/Scroll.h"
@@ -22,7 +21,7 @@ void ChatWorld::ChatWorldd(Message& msg) {
     const std::string speaker = in.readUTF();
     const std::string text = in.readUTF();
 
-    GameScr::listInfoServer.add(makeRef<InfoServer>(makeRef<NodeChat>(text, false, speaker, kBannerWidth)));
+    InfoServer::enqueue(makeRef<InfoServer>(makeRef<NodeChat>(text, false, speaker, kBannerWidth)));
     ChatManager::gI()->addChat(mResources::GLOBALCHAT[0], speaker, text);
     if (!ChatManager::blockGlobalChat) Info::addInfo(speaker + ": " + text, kNoticeTicks, mFont::tahoma_7b_yellow);
     listNodeChat.insertElementAt(makeRef<NodeChat>(text, false, speaker, kListWidth), 0);
