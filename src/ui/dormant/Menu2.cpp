@@ -208,7 +208,7 @@ void Menu2::update_Pos_UP_DOWN() {
 }
 
 void Menu2::followPointer(int p, int start, bool tapSelects) {
-    const int underPointer = (cmtoX + p - start) / menuW;
+    const int underPointer = checkedDiv(cmtoX + p - start, menuW);
     if (GameCanvas::isPointerDown && pointerIsDowning) {
         follow(axis(), p, menuSelectedItem, underPointer);
     } else if (GameCanvas::isPointerDown && GameCanvas::isPoint(menuX, menuY, ww, menuH)) {

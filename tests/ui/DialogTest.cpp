@@ -1,0 +1,112 @@
+#include "platform/Clock.h"
+#include "ui/UiFixture.h"
+#include "ui/dialog/InfoDlg.h"
+#include "ui/dialog/Input2Dlg.h"
+#include "ui/dialog/InputDlg.h"
+#include "ui/dialog/MsgDlg.h"
+
+namespace {
+
+class DialogTest : public UiFixture {
+protected:
+    void showMessage(const Ref<Command>& left, const Ref<Command>& center, const Ref<Command>& right) {
+        message()->setInfo("Hello", left, center, right);
+        message()->show();
+    }
+    static Ref<MsgDlg> message() { return GameCanvas::msgdlg; }
+    static bool isShown() { return static_cast<bool>(GameCanvas::currentDialog); }
+};
+
+TEST_F(DialogTest, ButtonsAnswerToPointerAndKey) {
+    const Ref<Command> yes = command("Yes", 1), no = command("No", 2), ok = command("OK", 3);
+    showMessage(yes, nullptr, no);
+    EXPECT_EQ(yes->x + no->x + no->w, GameCanvas::w) << "symmetric";
+    tap(*yes);
+    tap(*no);
+    press(HostKey::F1);
+    press(HostKey::F2);
+    press(HostKey::Return);
+    showMessage(nullptr, ok, nullptr);
+    tap(*ok);
+    press(HostKey::Return);
+    EXPECT_EQ(stage->fired, (Actions{1, 2, 1, 2, 3, 3}));
+}
+
+TEST_F(DialogTest, OnlyATapOutsideDismissesAMessage) {
+    showMessage(nullptr, command("OK", 1), nullptr);
+    tap(GameCanvas::hw, message()->y + 20);
+    EXPECT_TRUE(isShown());
+    tap(10, 10);
+    EXPECT_FALSE(isShown());
+    EXPECT_TRUE(stage->fired.empty());
+}
+
+TEST_F(DialogTest, AWaitIgnoresTapsAndEndsByItself) {
+    showMessage(nullptr, nullptr, nullptr);
+    message()->isWait = true;
+    message()->timeShow = 20;
+    tap(10, 10);
+    tick(14);
+    EXPECT_TRUE(isShown());
+    tick();
+    EXPECT_FALSE(isShown());
+}
+
+TEST_F(DialogTest, ATimedMessageEndsAndTheNextOneStays) {
+    showMessage(nullptr, command("OK", 1), nullptr);
+    message()->setTimeLive(2);
+    Clock::advance(2900);
+    tick();
+    EXPECT_TRUE(isShown());
+    tick(3);
+    EXPECT_FALSE(isShown());
+
+    showMessage(nullptr, command("OK", 1), nullptr);
+    tick();
+    EXPECT_TRUE(isShown());
+}
+
+TEST_F(DialogTest, TheInputDialogTypesErasesAcceptsAndCloses) {
+    const Ref<InputDlg> dialog = GameCanvas::inputDlg;
+    dialog->tfInput->setText("left over");
+    dialog->show("How many?", command("OK", 1), TField::INPUT_TYPE_NUMERIC);
+    for (const char key : {'1', '2', '3'}) press(HostKey{key});
+    tap(*dialog->right);
+    EXPECT_EQ(dialog->tfInput->text, "12");
+    tap(*dialog->center);
+    EXPECT_EQ(stage->fired, Actions{1});
+    tap(*dialog->left);
+    EXPECT_FALSE(isShown());
+}
+
+TEST_F(DialogTest, TheTwoFieldDialogMovesItsFocusByKeyAndTap) {
+    const Ref<Input2Dlg> dialog = GameCanvas::input2Dlg;
+    dialog->setTitle("Old", "New");
+    dialog->show("Change", command("Close", 1), command("OK", 2), TField::INPUT_TYPE_ANY, TField::INPUT_TYPE_ANY);
+    press(HostKey{'a'});
+    press(HostKey::Down);
+    press(HostKey{'b'});
+    press(HostKey{'c'});
+    press(HostKey::F2);
+    tap(dialog->tfInput->x + 5, dialog->tfInput->y + 5);
+    press(HostKey{'d'});
+    EXPECT_EQ(dialog->tfInput->text, "ad");
+    EXPECT_EQ(dialog->tfInput2->text, "b");
+}
+
+TEST_F(DialogTest, TheWaitBoxAppearsLateAndUnlocksWhenItsTimeIsUp) {
+    const Rect box{GameCanvas::hw - 60, 12, 4, 4};
+    InfoDlg::showWait();
+    tick(9);
+    EXPECT_EQ(inkIn(box), 0);
+    tick();
+    EXPECT_GT(inkIn(box), 0);
+
+    InfoDlg::show("Soon", "gone", 2);
+    EXPECT_TRUE(InfoDlg::isLock);
+    tick(2);
+    EXPECT_FALSE(InfoDlg::isLock);
+    EXPECT_EQ(inkIn(box), 0);
+}
+
+}  // namespace
