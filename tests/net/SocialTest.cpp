@@ -9,6 +9,7 @@
 #include "windows/chat/ChatPopup.h"
 #include "windows/chat/ChatPrivate.h"
 #include "windows/chat/ChatWorld.h"
+#include "windows/chat/NodeChat.h"
 #include "windows/trade/TradeGui.h"
 #include "world/item/Item.h"
 #include "world/party/Party.h"
@@ -104,6 +105,21 @@ TEST_F(IncomingSocial, BannersQueueUpToABound) {
     }
     EXPECT_EQ(GameScr::listInfoServer.elementAt(0)->text, "Admin: 0");
     EXPECT_LT(GameScr::listInfoServer.size(), 500);
+}
+
+TEST_F(IncomingSocial, PrivateChatCannotGrowWithoutBound) {
+    const auto whisper = [](int id, const std::string& text) {
+        receive(Cmd::CHAT, {2, i16(id), std::to_string(id), i16(kOwn), "Hero", text});
+    };
+    for (int id = 100; id < 600; ++id) {
+        whisper(kOther, "psst");
+        whisper(id, "psst");
+    }
+    whisper(kOther, std::string(5000, '\n'));
+    const auto& lines = ChatPrivate::vOtherchar.elementAt(0)->listChat;
+    EXPECT_LT(ChatPrivate::vOtherchar.size(), 500);
+    EXPECT_LT(lines.size(), 500);
+    EXPECT_LT(lines.elementAt(0)->listEmoLine.size(), 500);
 }
 
 TEST_F(IncomingSocial, EveryDialogOfTheServerCanBeLeft) {

@@ -10,12 +10,20 @@
 
 namespace {
 
-// Those with that id or name, or else a new one.
+constexpr int kMaxConversations = 100, kMaxLines = 200;
+
+// Those with that id or name, or else a new one while there is room.
 mVector<Ref<OtherChar>> conversationsWith(std::int16_t id, const std::string& name) {
     mVector<Ref<OtherChar>> found = ChatPrivate::vOtherchar;
     found.removeIf([&](const Ref<OtherChar>& other) { return other->id != id && other->name != name; });
-    if (found.empty()) found.add(ChatPrivate::AddNewChater(id, name));
+    if (found.empty() && ChatPrivate::vOtherchar.size() < kMaxConversations)
+        found.add(ChatPrivate::AddNewChater(id, name));
     return found;
+}
+
+void addLine(OtherChar& conversation, const Ref<NodeChat>& line) {
+    conversation.listChat.insertElementAt(line, 0);
+    conversation.listChat.removeElementAt(kMaxLines);
 }
 
 }  // namespace
@@ -44,14 +52,14 @@ void ChatPrivate::ChatFriend(Message& msg) {
     if (senderId == ownId) {
         const auto line = makeRef<NodeChat>(text, true, sender);
         for (const auto& conversation : conversationsWith(receiverId, receiver)) {
-            conversation->listChat.insertElementAt(line, 0);
+            addLine(*conversation, line);
         }
     } else if (receiverId == ownId) {
         const auto line = makeRef<NodeChat>(text, false, sender);
         for (const auto& conversation : conversationsWith(senderId, sender)) {
             conversation->id = senderId;
             ++conversation->nTinChuaDoc;
-            conversation->listChat.insertElementAt(line, 0);
+            addLine(*conversation, line);
         }
         nTinChuaDoc = 0;
         for (const auto& conversation : vOtherchar) nTinChuaDoc += conversation->nTinChuaDoc;

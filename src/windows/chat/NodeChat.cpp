@@ -8,6 +8,7 @@
 #include "graphics/loadImageInterface.h"
 #include "graphics/mFont.h"
 #include "graphics/mGraphics.h"
+#include "platform/Text.h"
 #include "world/character/Char.h"
 
 const std::array<std::string_view, 64> NodeChat::maEmo = {
@@ -23,6 +24,8 @@ const std::array<std::string_view, 64> NodeChat::maEmo = {
 namespace {
 
 constexpr int kLineGap = 6;
+// Beyond anything typed. Hundreds of lines are kept, so a server must not be able to make each one huge.
+constexpr int kMaxCharacters = 1000, kMaxRows = 50;
 
 // Ordered by position. Occurrences of one code do not overlap.
 Array<EmoText> findEmoticons(const std::string& row) {
@@ -97,9 +100,10 @@ void paintRow(mGraphics& g, const EmoLineText& row, const mFont& font, int x, in
 
 NodeChat::NodeChat(const std::string& said, bool own, const std::string& name, int wrapWidth)
     : text(mFont::tahoma_7_yellow->splitFontArray((own ? Char::myChar()->cName : name) + ": " + said, wrapWidth)),
-      textdai(said),
-      hnode(text.size() * HSTRING + 3),
+      textdai(Text::slice(said, 0, kMaxCharacters)),
       isMe(own) {
+    if (text.size() > kMaxRows) text = std::vector(text.begin(), text.begin() + kMaxRows);
+    hnode = text.size() * HSTRING + 3;
     for (const std::string& row : text) {
         EmoLineText laidOut = layOutRow(row);
         // The prefix is text, so no line is all emoticons.
