@@ -35,6 +35,7 @@ void GameDriver::quitGame() {
 void GameDriver::tick(int frames) {
     for (int i = 0; i < frames; ++i) {
         Clock::advance(++frames_ % 3 == 0 ? 34 : 33);
+        if (beforeFrame) beforeFrame();
         host().step(main_);
     }
 }

@@ -21,6 +21,7 @@ public:
 
     // Each is a whole frame: tick, room events, input, binary messages, paint; the clock moves on by a 30th second.
     void tick(int frames = 1);
+    std::function<void()> beforeFrame;
     // Runs frames until the condition holds; false if it never does. For what the client does by itself.
     [[nodiscard]] bool tickUntil(const std::function<bool()>& condition, int maxFrames = 1000);
     // The same for what a real socket brings: it lets other threads run, and gives up after some real seconds.

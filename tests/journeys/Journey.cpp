@@ -1,0 +1,26 @@
+#include "journeys/Journey.h"
+
+#include <cstdlib>
+
+void Journey::open() {
+    if (const char* folder = std::getenv("KOVALT_JOURNEY_PICTURES")) {
+        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        afterWait = [prefix = folder + ("/" + test), number = 1000](const std::string& what) mutable {
+            saveScreenshot(prefix + " " + std::to_string(++number) + " " + what + ".png");
+        };
+    }
+    standin::Options options;
+    options.world = world;
+    options.log = [](const std::string& line) { ADD_FAILURE() << "the servers " << line; };
+    start(std::move(options));
+}
+
+void Journey::begin() {
+    open();
+    beginAsGuest("Wren");
+}
+
+void Journey::TearDown() {
+    quitGame();
+    EXPECT_EQ(takeFailures(), std::vector<std::string>{}) << "caught by the client";
+}
