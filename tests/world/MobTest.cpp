@@ -24,8 +24,8 @@ TEST_F(MobTest, MonstersPaceAroundHomeAndTheDummyStands) {
     }
     EXPECT_EQ(Spot(*places.begin(), *places.rbegin()), Spot(kHome - 21, kHome + 21));
     EXPECT_EQ(Spot(dummy->x, dummy->y), Spot(kHome, kFloor - 10));
-    mGraphics& g = blank();
-    dummy->paint(g);
+    EXPECT_EQ(Spot(mob->w, mob->h), Spot(48, 44)) << "the size of its pictures";
+    dummy->paint(blank());
     EXPECT_NE(pixel(2 * dummy->x, 2 * dummy->y), 0);
 }
 

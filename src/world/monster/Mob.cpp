@@ -88,6 +88,7 @@ int Mob::attackerDir() const {
 void Mob::update() {
     guarded("Monster update error", [this] {
         findMissingImages();
+        measure();
         showPendingHit();
         ybong = TileMap::findGround(x, y).value_or(y + TileMap::kGroundSearch);
         switch (status) {

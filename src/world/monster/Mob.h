@@ -76,6 +76,7 @@ public:
 
 private:
     void findMissingImages();
+    void measure();
     void showPendingHit();
     void hurtTarget() const;
     void flyOff(int direction);

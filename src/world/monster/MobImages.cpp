@@ -72,9 +72,16 @@ void Mob::findMissingImages() {
         // The dummy has two poses, each standing in for the frames after it.
         const int source = idloadimage != type_MOCNHAN ? i : i < 3 ? 0 : 3;
         if (!images[i]) images[i] = source == i ? createImage(idloadimage, i) : images[source];
-        if (!images[i]) continue;
-        w = images[i]->getWidth();
-        h = images[i]->getHeight();
+    }
+}
+
+// The last frame gives the size, by which names, hits and shots are placed.
+void Mob::measure() {
+    const Ref<MobTemplate> kind = templateOf(idloadimage);
+    for (const Ref<mBitmap>& image : kind->imgs) {
+        if (!image) continue;
+        w = image->getWidth();
+        h = image->getHeight();
     }
 }
 

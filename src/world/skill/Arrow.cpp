@@ -10,13 +10,14 @@
 namespace {
 
 // Covers a quarter (shift 4) or a half (shift 3) of the way.
-void approach(int& position, int& remainder, int target, int shift) {
+void approach(int& position, int& speed, int& remainder, int target, int shift) {
     const int way = target - position;
     if (Res::abs(way) <= 4) {
         position = target;
         return;
     }
-    remainder += 4 * way;
+    speed = 4 * way;
+    remainder += speed;
     position += remainder >> shift;
     remainder &= 15;
 }
@@ -47,14 +48,14 @@ void Arrow::flyTo(int x, int y, int w, int h) {
     axTo = x;
     ayTo = y - h / 4;
     const int shift = (axTo - ax) + (ayTo - ay) >= 60 ? 4 : 3;
-    approach(ax, adx, axTo, shift);
-    approach(ay, ady, ayTo, shift);
+    approach(ax, avx, adx, axTo, shift);
+    approach(ay, avy, ady, ayTo, shift);
     if (life > 0) --life;
     if (life == 0 || (Res::abs(ax - axTo) <= w / 4 && Res::abs(ay - ayTo) <= h / 4)) endMe();
 }
 
 void Arrow::endMe() {
-    ax = ay = axTo = ayTo = adx = ady = 0;
+    ax = ay = axTo = ayTo = avx = avy = adx = ady = 0;
     charBelong->arr = nullptr;
 }
 

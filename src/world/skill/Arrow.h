@@ -26,8 +26,8 @@ public:
 
     int life = 10;
     int ax = 0, ay = 0, axTo = 0, ayTo = 0;
-    // What the last move left over, in sixteenths of a pixel.
-    int adx = 0, ady = 0;
+    // The last move, and what it left over, in sixteenths of a pixel.
+    int avx = 0, avy = 0, adx = 0, ady = 0;
     Weak<Char> charBelong;
     Ref<Arrowpaint> arrp;
 
