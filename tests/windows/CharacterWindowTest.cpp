@@ -173,7 +173,7 @@ TEST_F(CharacterWindow, TheSlotMenuAssignsASkillWithoutPressingTheButtonsUnderIt
     tick(20);
     const Ref<Menu> menu = GameCanvas::menu;
     ASSERT_TRUE(menu->showMenu);
-    tap(menu->menuX + 4 * menu->menuW + menu->menuW / 2, tab->cmdNangCap->y + 5);
+    tap(menu->menuX + 4 * menu->menuW + menu->menuW / 2, tab->cmdNangCap->y + tab->cmdNangCap->h - 2);
     ASSERT_TRUE(tickUntil([] { return me()->mQuickslot[4]->idSkill == kFireBolt; }, 60));
     EXPECT_EQ(QuickSlot::idSkillGan[4], kFireBolt) << "saved";
     EXPECT_EQ(SentMessages::take(), SentMessages::List{});

@@ -1,3 +1,4 @@
+#include "graphics/mFont.h"
 #include "net/Message.h"
 #include "ui/text/mResources.h"
 #include "windows/WindowFixture.h"
@@ -56,6 +57,14 @@ TEST_F(ChatRecords, PrivateLinesFindTheirConversations) {
     EXPECT_EQ(opened->name, "Lan");
     EXPECT_EQ(opened->nTinChuaDoc, 0);
     EXPECT_EQ(opened->listChat.firstElement()->text[0], "Hero: hello");
+}
+
+TEST_F(ChatRecords, APrivateLineWrapsWithinTheWindow) {
+    Message message = chat({{5, "Mai"}, {kOwnId, "Hero"}},
+                           "a b c d e f g h i j k l m n o p q r s t u v w x y z a b c d e f g h i j k l");
+    ChatPrivate::ChatFriend(message);
+    const auto line = ChatPrivate::vOtherchar.firstElement()->listChat.firstElement();
+    for (const std::string& row : line->text) EXPECT_LE(mFont::tahoma_7->getWidth(row), 210) << row;
 }
 
 TEST_F(ChatRecords, TheWorldListIsBoundedAndEveryLineGetsABanner) {

@@ -107,12 +107,12 @@ TEST_F(ChatWindows, TheInputLineSendsAtMostOnceASecondAndClosesWhenEmptied) {
     for (const char key : {'a', 'b'}) {
         line->startChat(mResources::GLOBALCHAT[0]);
         line->keyPressed(key);
-        press(HostKey::F1);
+        line->left->performAction();
     }
     EXPECT_EQ(SentMessages::take(Cmd::CHAT), Payloads{bytes({Type_Chat::CHAT_WORLD, 0, 1, 'a'})});
     EXPECT_TRUE(line->isShow);
     EXPECT_EQ(line->right->caption, mResources::DELETE);
-    press(HostKey::F2);
+    line->right->performAction();
     EXPECT_FALSE(line->isShow);
 }
 

@@ -22,6 +22,8 @@ protected:
     // Taps an icon of the bar. The requests made on opening stay to be taken.
     void open(const Ref<Command>& icon) {
         if (hud()->moveClose) showIconBar();
+        // It may still be sliding in.
+        tick(12);
         tap(*icon);
         tick();
     }

@@ -94,11 +94,10 @@ void TabScreenNew::paintStripButton(mGraphics& g, int index, bool current) const
 
 void TabScreenNew::paint(mGraphics& g) {
     GameScr::resetTranslate(g);
-    for (int i = 0; i < kTabCount; ++i) paintStripButton(g, i, false);
     MainTabNew::paintTab(g, selectTab);
     getCurrentTab()->paint(g);
     GameScr::resetTranslate(g);
-    paintStripButton(g, selectTab, true);
+    for (int i = 0; i < kTabCount; ++i) paintStripButton(g, i, i == selectTab);
     cmdClose->paint(g);
 }
 

@@ -12,6 +12,12 @@ namespace {
 
 constexpr int kMaxConversations = 100, kMaxLines = 200;
 
+// A wider row would lose its last words behind the private-chat window's frame.
+int wrapWidth() {
+    constexpr int kVisibleWidth = 200;
+    return std::min(NodeChat::wnode, kVisibleWidth);
+}
+
 // Those with that id or name, or else a new one while there is room.
 mVector<Ref<OtherChar>> conversationsWith(std::int16_t id, const std::string& name) {
     mVector<Ref<OtherChar>> found = ChatPrivate::vOtherchar;
@@ -50,12 +56,12 @@ void ChatPrivate::ChatFriend(Message& msg) {
 
     const auto ownId = static_cast<std::int16_t>(Char::myChar()->charID);
     if (senderId == ownId) {
-        const auto line = makeRef<NodeChat>(text, true, sender);
+        const auto line = makeRef<NodeChat>(text, true, sender, wrapWidth());
         for (const auto& conversation : conversationsWith(receiverId, receiver)) {
             addLine(*conversation, line);
         }
     } else if (receiverId == ownId) {
-        const auto line = makeRef<NodeChat>(text, false, sender);
+        const auto line = makeRef<NodeChat>(text, false, sender, wrapWidth());
         for (const auto& conversation : conversationsWith(senderId, sender)) {
             conversation->id = senderId;
             ++conversation->nTinChuaDoc;

@@ -88,8 +88,7 @@ void GuiChatClanWorld::UpdateKey() {
 }
 
 void GuiChatClanWorld::KeyPress(int keyCode) {
-    // Keys that steer the character must not pile up in the hidden field.
-    if (moveClose) page()->KeyPress(keyCode);
+    page()->KeyPress(keyCode);
 }
 
 void GuiChatClanWorld::updatePointer() {

@@ -60,6 +60,8 @@ void TabChat::initTfied() {
 
 void TabChat::switchToMe() {
     initTfied();
+    // The picker opens at the pop-up position.
+    GameScr::setPopupSize(175, 200);
     hidePicker();
     scrListActor->selectedItem = -1;
     tScreen::switchToMe();
@@ -73,7 +75,6 @@ void TabChat::openConversation(std::optional<std::int16_t> id, const std::string
     }
     // A player's id changes from one login to the next.
     if (id) selectedConversation()->id = *id;
-    GameScr::setPopupSize(175, 200);
     switchToMe();
 }
 
@@ -159,7 +160,7 @@ void TabChat::paint(mGraphics& g) {
     GameScr::resetTranslate(g);
     Paint::PaintBoxName("Chat Riêng", kLinesLeft + kLinesWidth / 2 - 55, kTop, kLinesWidth - 110, g);
     if (const auto conversation = selectedConversation()) {
-        conversation->Paint(g, kLinesLeft, GameScr::yGui + 5, kLinesWidth - 20, tfCharFriend->y - GameScr::yGui - 7);
+        conversation->Paint(g, kLinesLeft, GameScr::yGui + 5, kLinesWidth - 4, tfCharFriend->y - GameScr::yGui - 7);
     }
     cmdchat->paintW(g);
     cmdIconChat->paint(g);
@@ -184,6 +185,8 @@ void TabChat::paintListFiendChat(mGraphics& g) {
             g.setColor(0xFFFFFF);
             g.drawRect(row.x, row.y, row.w, row.h);
         }
-        mFont::tahoma_7_red->drawString(g, conversations.elementAt(i)->name, row.x + 4, row.y + 4, mFont::LEFT);
+        // The pale red is legible on the highlight only.
+        const Ref<mFont>& font = i == indexRow ? mFont::tahoma_7_red : mFont::tahoma_7b_red;
+        font->drawString(g, conversations.elementAt(i)->name, row.x + 4, row.y + 4, mFont::LEFT);
     }
 }

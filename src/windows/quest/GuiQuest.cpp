@@ -51,9 +51,12 @@ int paintLines(mGraphics& g, const Array<std::string>& lines, int y) {
     return y;
 }
 
-void paintAmount(mGraphics& g, int coin, int amount, int yCoin, int yText) {
-    g.drawImage(loadImageInterface::coins[coin], kDetailsX + 15, yCoin);
-    mFont::tahoma_7_white->drawString(g, std::to_string(amount), kDetailsX + 40, yText, mFont::LEFT);
+// Gives the y below it; an amount of nothing takes no room.
+int paintAmount(mGraphics& g, int coin, int amount, int y) {
+    if (amount <= 0) return y;
+    g.drawImage(loadImageInterface::coins[coin], kDetailsX + 15, y);
+    mFont::tahoma_7_white->drawString(g, std::to_string(amount), kDetailsX + 40, y + 8, mFont::LEFT);
+    return y + 20;
 }
 
 void paintQuest(mGraphics& g, const Quest& quest, bool received, int top) {
@@ -67,10 +70,8 @@ void paintQuest(mGraphics& g, const Quest& quest, bool received, int top) {
         y = paintLines(g, quest.strPaintShortDetail, y + 20);
     }
     WindowKit::paintHeading(g, "Thưởng", xHeading, y + 15);
-    y += 25;
-    const bool both = quest.luong > 0;
-    if (quest.luong > 0) paintAmount(g, 1, quest.luong, y, y + 5);
-    if (quest.xu > 0) paintAmount(g, 0, quest.xu, both ? y + 20 : y, both ? y + 28 : y);
+    y = paintAmount(g, 1, quest.luong, y + 25);
+    paintAmount(g, 0, quest.xu, y);
 }
 
 }  // namespace
@@ -103,9 +104,6 @@ void GuiQuest::updateKey() {
 void GuiQuest::paint(mGraphics& g) {
     GameScr::resetTranslate(g);
     WindowKit::paintVeil(g);
-    for (int tab = 0; tab < kTabCount; ++tab) {
-        if (tab != selectTab) paintSideTab(g, tab);
-    }
     Paint::paintFrameKovalt(kX, kY, kWidth, kHeight, g);
     Paint::PaintBoxName(TextLanguage::m_txt_nhiem_vu + " " + Text::toLower(tabName(selectTab)), kX + 45, kY, 90, g);
     Paint::SubFrame(kPanelX, kY, kPanelWidth, kPanelHeight, g);
@@ -116,13 +114,14 @@ void GuiQuest::paint(mGraphics& g) {
     paintEntry(g, kReceived, TextLanguage::m_txt_da_nhan, !received.empty() || !Quest::vecQuestFinish.empty(),
                received);
     if (indexselectNV != kNoEntry) paintDetails(g, indexselectNV == kOffered ? offered : received);
-    paintSideTab(g, selectTab);
+    for (int tab = 0; tab < kTabCount; ++tab) paintSideTab(g, tab);
 }
 
 void GuiQuest::paintSideTab(mGraphics& g, int index) const {
     const int top = kTabY + index * WindowKit::tabPitch();
     g.drawImage(index == selectTab ? loadImageInterface::btnTabFocus : loadImageInterface::btnTab, kTabX, top);
-    mFont::tahoma_7b_white->drawString(g, tabName(index), kTabX + 32, top + WindowKit::tabHeight() / 4, mFont::CENTER);
+    mFont::tahoma_7b_white->drawString(g, tabName(index), kTabX + WindowKit::tabWidth() / 2,
+                                       top + WindowKit::tabHeight() / 4, mFont::CENTER);
 }
 
 void GuiQuest::paintEntry(mGraphics& g, int entry, const std::string& heading, bool mayBlink,

@@ -117,12 +117,11 @@ void ShopMain::askToBuy() {
 
 void ShopMain::paint(mGraphics& g) {
     WindowKit::paintVeil(g);
-    paintTabs(g, false);
     Paint::paintFrameKovalt(x, y, kWidth, kHeight, g);
     Paint::PaintBoxName(nameMenu.valueOr(tabOfMenu(indexidmenu)), x + 55, 20, 70, g);
     Paint::SubFrame(xsub, y, kPanelWidth, kPanelHeight, g);
     if (const auto goods = itemshop.get(indexidmenu)) paintGoods(g, *goods);
-    paintTabs(g, true);
+    for (const auto& tab : cmdShop) tab->paintFocus(g, std::any_cast<int>(tab->p) == indexidmenu);
 
     const Ref<Item> item = selectedItem();
     if (!item) return;
@@ -131,18 +130,6 @@ void ShopMain::paint(mGraphics& g) {
     paintPurse(g);
     Paint::paintItemInfo(g, item, xsub + 10, y + 10, true);
     tfsl->paint(g);
-}
-
-// The current tab lies over the frame, the others under it.
-void ShopMain::paintTabs(mGraphics& g, bool current) const {
-    for (const auto& tab : cmdShop) {
-        if ((std::any_cast<int>(tab->p) == indexidmenu) != current) continue;
-        if (current) {
-            tab->paintFocus(g, true);
-        } else {
-            tab->paint(g);
-        }
-    }
 }
 
 void ShopMain::paintPurse(mGraphics& g) const {

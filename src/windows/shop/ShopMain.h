@@ -32,7 +32,6 @@ public:
 private:
     static Ref<Item> selectedItem();
     static void showMenu(int idmenu);
-    void paintTabs(mGraphics& g, bool current) const;
     void askToBuy();
     void paintPurse(mGraphics& g) const;
     void paintGoods(mGraphics& g, const Array<Ref<Item>>& goods) const;
