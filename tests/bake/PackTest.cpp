@@ -60,7 +60,7 @@ protected:
     }
 };
 
-// Windows load their pictures when they first open, so the code is searched instead of being run.
+// Covers code that no test runs. Names that a window puts together are checked by the sandbox of its own tests.
 TEST(PackContent, HasEveryPictureThatTheCodeNames) {
     const std::regex literal(R"re("(/[\w/-]+\.png)")re");
     std::set<std::string> named;

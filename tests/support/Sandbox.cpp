@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "graphics/ImageLoader.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Host.h"
@@ -36,6 +37,10 @@ Sandbox::Sandbox() : folder_(makeFolder()) {
         lines_.push_back(line);
         if (level == Log::Level::Failure && failures_.size() < kMaxLines) failures_.push_back(line);
     });
+    // No server names an interface picture, so a missing one is the pack's fault whichever test asks for it.
+    ImageLoader::onMissing = [](const std::string& path) {
+        if (path.starts_with("/GuiKovalt/")) Log::failure(path, std::runtime_error("the pack lacks it"));
+    };
     Settings settings;
     settings.roomServer.port = settings.gameServer.port = kClosedPort;
     settings.dataDir = folder_;
