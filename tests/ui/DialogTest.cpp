@@ -41,6 +41,17 @@ TEST_F(DialogTest, OnlyATapOutsideDismissesAMessage) {
     EXPECT_TRUE(stage->fired.empty());
 }
 
+TEST_F(DialogTest, ALongMessageGrowsUpwardsAwayFromItsButton) {
+    const Rect above{GameCanvas::hw - 10, 60, 20, 10};
+    showMessage(nullptr, command("OK", 1), nullptr);
+    tick();
+    EXPECT_EQ(inkIn(above), 0);
+    message()->setInfo("one\ntwo\nthree", nullptr, command("OK", 1), nullptr);
+    tap(GameCanvas::hw, message()->y - 10);
+    EXPECT_TRUE(isShown());
+    EXPECT_GT(inkIn(above), 0);
+}
+
 TEST_F(DialogTest, AWaitIgnoresTapsAndEndsByItself) {
     showMessage(nullptr, nullptr, nullptr);
     message()->isWait = true;
@@ -101,6 +112,9 @@ TEST_F(DialogTest, TheWaitBoxAppearsLateAndUnlocksWhenItsTimeIsUp) {
     EXPECT_EQ(inkIn(box), 0);
     tick();
     EXPECT_GT(inkIn(box), 0);
+    int darkest = 0xFF;
+    for (int x = 340; x < 460; ++x) darkest = std::min(darkest, pixel(x, 56) >> 16);
+    EXPECT_LT(darkest, 0x80) << "the title must stand out from the orange fill";
 
     InfoDlg::show("Soon", "gone", 2);
     EXPECT_TRUE(InfoDlg::isLock);

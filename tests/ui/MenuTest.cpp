@@ -109,6 +109,21 @@ TEST_F(MenuTest, ThePanelsButtonFiresAndATapOutsideOnlyCloses) {
     EXPECT_EQ(stage->fired, Actions{1});
 }
 
+TEST_F(MenuTest, ThePanelRisesOnlyForWordsThatWouldBeHidden) {
+    const std::string wide(40, 'm');
+    const struct {
+        std::string caption, words;
+        bool rises;
+    } cases[] = {
+        {"Accept", "Hello\nthere", false}, {"", wide, false}, {"Accept", wide, true}, {"", "1\n2\n3\n4", true}};
+    for (const auto& c : cases) {
+        menu()->startAtNPC(entries(1, c.caption), nullptr, c.words);
+        EXPECT_EQ(menu()->menuYNPC < 190, c.rises) << c.words;
+        EXPECT_EQ(menu()->next->y, 205);
+        menu()->doCloseMenu();
+    }
+}
+
 TEST_F(MenuTest, APanelWithoutEntriesTakesKeysAndClosesByItsArrow) {
     menu()->startAtNPC({}, nullptr, "Hello");
     EXPECT_FALSE(menu()->isScrolling());

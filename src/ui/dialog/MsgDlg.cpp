@@ -1,5 +1,6 @@
 #include "ui/dialog/MsgDlg.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/GameCanvas.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr int kBody = 0, kTitle = 1;
 constexpr int kPressed = 0, kNormal = 1;
 constexpr int kButtonTop = MsgDlg::h - 54;
+constexpr int kLinesPerRow = 2, kMaxExtraRows = 2;
 
 // The picture is the left half of a strip across the middle of the canvas.
 void paintMirrored(mGraphics& g, const Ref<mBitmap>& half, int centerY) {
@@ -90,18 +92,31 @@ void MsgDlg::paint(mGraphics& g) {
     Dialog::paint(g);
 }
 
+// Buttons in the box would cover a third line, so the box grows upwards by rows of its body.
+int MsgDlg::extraRows() const {
+    const bool hasButtons = static_cast<bool>(center) != (left || right);
+    return hasButtons ? std::clamp((info.size() - 1) / kLinesPerRow, 0, kMaxExtraRows) : 0;
+}
+
+int MsgDlg::rise() const {
+    return extraRows() * (Image::getHeight(imgpopup[kBody]) - 1);
+}
+
 void MsgDlg::paintBox(mGraphics& g) const {
     const int bodyHeight = Image::getHeight(imgpopup[kBody]);
-    paintMirrored(g, imgpopup[kTitle], y + bodyHeight / 8);
-    mFont::tahoma_10b->drawString(g, TextLanguage::m_txt_thong_bao, GameCanvas::hw, y - bodyHeight / 3, mFont::CENTER);
-    paintMirrored(g, imgpopup[kBody], y + bodyHeight);
-    paintMirrored(g, imgpopup[kBody], y + 2 * bodyHeight - 1);
+    const int top = y - rise();
+    paintMirrored(g, imgpopup[kTitle], top + bodyHeight / 8);
+    mFont::tahoma_10b->drawString(g, TextLanguage::m_txt_thong_bao, GameCanvas::hw, top - bodyHeight / 3,
+                                  mFont::CENTER);
+    for (int row = 0; row < 2 + extraRows(); ++row) {
+        paintMirrored(g, imgpopup[kBody], top + bodyHeight + row * (bodyHeight - 1));
+    }
 }
 
 void MsgDlg::paintMessage(mGraphics& g) const {
     const mFont& font = *mFont::tahoma_7_white;
     const int lineHeight = mFont::tahoma_8b->getHeight();
-    const int top = y + (h - lineHeight * (info.size() == 1 ? 1 : 2)) / 2 - (isWait ? 10 : 18);
+    const int top = y - rise() + (h - lineHeight * (info.size() == 1 ? 1 : 2)) / 2 - (isWait ? 10 : 18);
     if (isPaintCham) {
         std::string dots(static_cast<std::size_t>(GameCanvas::gameTick / 10 % 4), '.');
         dots.resize(3, ' ');
@@ -109,7 +124,7 @@ void MsgDlg::paintMessage(mGraphics& g) const {
         return;
     }
     for (int i = 0; i < info.size(); ++i) {
-        const int pastButtons = i < 2 ? 0 : font.getHeight();
+        const int pastButtons = i < kLinesPerRow * (1 + extraRows()) ? 0 : font.getHeight();
         font.drawString(g, info[i], GameCanvas::hw, top - 6 + i * (lineHeight + 4) + pastButtons, mFont::CENTER);
     }
 }
@@ -131,6 +146,7 @@ void MsgDlg::update() {
 
 bool MsgDlg::isTappedOutside() const {
     const int half = Image::getWidth(imgpopup[kTitle]);
+    const int height = 3 * Image::getHeight(imgpopup[kTitle]) + rise();
     return GameCanvas::isPointerJustRelease &&
-           !GameCanvas::isPoint(GameCanvas::hw - half, y, 2 * half, 3 * Image::getHeight(imgpopup[kTitle]));
+           !GameCanvas::isPoint(GameCanvas::hw - half, y - rise(), 2 * half, height);
 }

@@ -45,6 +45,8 @@ public:
 private:
     void setMessage(const std::string& message);
     void placeButton(const Ref<Command>& command, int x) const;
+    int extraRows() const;
+    int rise() const;
     void paintBox(mGraphics& g) const;
     void paintMessage(mGraphics& g) const;
     bool isTappedOutside() const;

@@ -77,6 +77,7 @@ private:
     void paintEntry(mGraphics& g, int index) const;
 
     void adoptButton(const Ref<Command>& entry);
+    void makeRoomForWords();
     void updatePanel();
     void loadPanelPictures() const;
     void loadPortrait();

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <utility>
+
 #include "app/GameCanvas.h"
 #include "app/tScreen.h"
 #include "core/mSystem.h"
@@ -15,6 +18,8 @@
 namespace {
 
 constexpr int kMargin = 30, kPadding = 10, kLineHeight = 14;
+// Leaves room for the portrait.
+constexpr int kMaxRise = 110;
 constexpr int kPortraitRetryMs = 5000;
 constexpr int kShownFocusFrames = 5;
 // The one caption that keeps its picture, and the one that gets no button.
@@ -52,7 +57,23 @@ void Menu::startAtNPC(const mVector<Ref<Command>>& items, const Ref<Npc>& speake
     for (const Ref<Command>& entry : menuItems) adoptButton(entry);
     if (menuItems.empty()) adoptButton(makeRef<Command>("", this, 0));
     textNpc = mFont::tahoma_7_white->splitFontArray(text, wTextPaintNpc);
+    makeRoomForWords();
     open();
+}
+
+// Raises the panel's top until no line runs under the button or off the canvas. The button stays in its place.
+void Menu::makeRoomForWords() {
+    const mFont& font = *mFont::tahoma_7_white;
+    const bool buttonInColumn = next && !next->caption.empty();
+    int rise = 0;
+    for (int i = 0; i < textNpc.size(); ++i) {
+        const bool reachesButton = buttonInColumn && menuXNPC + kPadding + font.getWidth(textNpc[i]) > next->x;
+        const int bottom = menuYNPC + kPadding + kLineHeight * i + font.getHeight();
+        rise = std::max(rise, bottom - (reachesButton ? next->y : GameCanvas::h));
+    }
+    rise = std::min(rise, kMaxRise);
+    menuYNPC -= rise;
+    menuHNPC += rise;
 }
 
 void Menu::adoptButton(const Ref<Command>& entry) {
@@ -88,7 +109,8 @@ void Menu::updatePanel() {
             return;
         }
     }
-    if (GameCanvas::isPointerJustRelease && !GameCanvas::isPoint(menuXNPC + kPadding, menuYNPC, wTextPaintNpc, 100)) {
+    if (GameCanvas::isPointerJustRelease &&
+        !GameCanvas::isPoint(menuXNPC + kPadding, menuYNPC, wTextPaintNpc, menuHNPC + 30)) {
         doCloseMenu();
     }
 }
