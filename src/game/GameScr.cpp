@@ -38,16 +38,6 @@ void layOutLists() {
     NodeChat::wnode = GameScr::widthGui - 10;
 }
 
-void loadCurrentMap() {
-    GameCanvas::loadBG(TileMap::tileID);
-    TileMap::loadimgTile(TileMap::tileID);
-    TileMap::loadMapfile(TileMap::mapID);
-    TileMap::loadMap(TileMap::tileID);
-    Laroi::load();
-    GameScr::loadMapItem();
-    GameScr::loadMapTable(TileMap::mapID);
-}
-
 }  // namespace
 
 Ref<Scroll> GameScr::scrMain = makeRef<Scroll>();
@@ -87,8 +77,18 @@ void GameScr::switchToMe() {
     if (isBag) guiMain->menuIcon->closeWindows();
     isBag = false;
     Mob::arrMobTemplate.clear();
-    loadCurrentMap();
+    GameCanvas::loadBG(TileMap::tileID);
+    loadMapFiles();
     vCharInMap.removeAllElements();
+}
+
+void GameScr::loadMapFiles() {
+    TileMap::loadimgTile(TileMap::tileID);
+    TileMap::loadMapfile(TileMap::mapID);
+    TileMap::loadMap(TileMap::tileID);
+    Laroi::load();
+    loadMapItem();
+    loadMapTable(TileMap::mapID);
 }
 
 void GameScr::resume() {

@@ -130,6 +130,8 @@ public:
     static void readSkill();
     static void loadMapItem();
     static void loadMapTable(int mapId);
+    // The tiles, exits, leaves and decorations of the map that TileMap names.
+    static void loadMapFiles();
 
     // Lays the view out and puts the camera on the own character. (-1, -1) centres it.
     static void loadCamera(bool fullScreen, int cx, int cy);

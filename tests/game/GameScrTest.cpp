@@ -15,6 +15,7 @@
 #include "windows/chat/ChatTextField.h"
 #include "world/character/Char.h"
 #include "world/map/TileMap.h"
+#include "world/map/Waypoint.h"
 #include "world/monster/Mob.h"
 #include "world/party/Party.h"
 
@@ -104,6 +105,17 @@ TEST_F(GameScreen, TheCameraLooksAheadAndStaysOnTheMap) {
     }
     EXPECT_EQ(std::pair(GameScr::gssx, GameScr::gssxe), std::pair(22, 41));
     EXPECT_EQ(std::pair(GameScr::gssy, GameScr::gssye), std::pair(13, 22));
+}
+
+TEST_F(GameScreen, TheWorldIsPaintedUnderTheCameraAndBelowTheHud) {
+    const auto shownAt = [](int x, int y) { return pixel(x * mGraphics::zoomLevel, y * mGraphics::zoomLevel); };
+    const int portrait = shownAt(30, 30);
+    // An exit with an extent is a black box.
+    TileMap::vGo.addElement(makeRef<Waypoint>(1, GameScr::cmx, GameScr::cmy, GameScr::cmx + 150, GameScr::cmy + 130));
+    tick();
+    EXPECT_EQ(shownAt(140, 125), 0);
+    EXPECT_NE(shownAt(160, 125), 0);
+    EXPECT_EQ(shownAt(30, 30), portrait);
 }
 
 TEST_F(GameScreen, TheTestNoticeComesEvery483Ticks) {

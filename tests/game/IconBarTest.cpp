@@ -110,6 +110,19 @@ TEST_F(IconBar, CloseDropsEveryWindowAndCancelsATrade) {
     EXPECT_TRUE(SentMessages::take(Cmd::TRADE).empty());
 }
 
+TEST_F(IconBar, TheDeadOpenNothingButCanCloseATrade) {
+    me()->cHP = 0;
+    me()->statusMe = Char::A_DEAD;
+    tap(*iconBar()->iconMission);
+    EXPECT_FALSE(isAnythingOpen());
+
+    me()->partnerTrade = addPlayer(6, 300);
+    iconBar()->iconTrade->performAction();
+    ASSERT_TRUE(iconBar()->trade);
+    tap(*iconBar()->cmdClose);
+    EXPECT_FALSE(isAnythingOpen());
+}
+
 TEST_F(IconBar, ANewGameScreenInheritsNoOpenWindow) {
     tap(*iconBar()->iconMission);
     GameCanvas::gameScr = makeRef<GameScr>();

@@ -135,7 +135,11 @@ void GuiMain::keyPress(int keyCode) {
 }
 
 void GuiMain::UpdateKey() {
-    if (Char::myChar()->isDead()) return;
+    if (Char::myChar()->isDead()) {
+        // A trade can start over a dead character, who could then neither close it nor revive.
+        if (MenuIcon::isShowTab) menuIcon->updateKey();
+        return;
+    }
 
     bool handled = false;
     if (!MenuIcon::isShowTab) {

@@ -25,7 +25,6 @@
 #include "world/monster/Mob.h"
 #include "world/monster/MobTemplate.h"
 #include "world/scenery/BgItem.h"
-#include "world/scenery/Laroi.h"
 
 namespace {
 
@@ -102,13 +101,7 @@ void readTileTypes(myReader& in) {
 }
 
 void loadPackagedMap() {
-    TileMap::loadimgTile(TileMap::tileID);
-    TileMap::loadMapfile(TileMap::mapID);
-    TileMap::loadMap(TileMap::tileID);
-    Laroi::load();
-    GameScr::loadMapItem();
-    GameScr::loadMapTable(TileMap::mapID);
-
+    GameScr::loadMapFiles();
     TileMap::vItemBg.removeAllElements();
     BgItem::imgPathLoad.clear();
     Mob::imgMob.clear();
