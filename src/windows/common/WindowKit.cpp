@@ -4,7 +4,6 @@
 #include "app/tScreen.h"
 #include "game/GameScr.h"
 #include "game/hud/GuiMain.h"
-#include "game/hud/HeadIcon.h"
 #include "game/hud/MenuIcon.h"
 #include "graphics/Image.h"
 #include "graphics/loadImageInterface.h"
