@@ -1,10 +1,12 @@
 #include "journeys/Journey.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 void Journey::open() {
     if (const char* folder = std::getenv("KOVALT_JOURNEY_PICTURES")) {
-        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(test.begin(), test.end(), '/', ' ');
         afterWait = [prefix = folder + ("/" + test), number = 1000](const std::string& what) mutable {
             saveScreenshot(prefix + " " + std::to_string(++number) + " " + what + ".png");
         };

@@ -57,6 +57,8 @@ struct Skill {
     // Also the square icon.
     int animation = 0;
     int cooldownSeconds = 0;
+    // With the skill on its attack button, the client aims by itself at monsters within 40 * (reach + 1) pixels.
+    int reach = 3;
     bool magic = false;
     // Monsters this near to the target are hit as well.
     int splash = 0;

@@ -63,6 +63,15 @@ void Player::repeat(const std::string& what, const std::function<void()>& step,
     if (!reached) throw std::runtime_error("waited in vain for " + what);
 }
 
+void Player::awaitRest(const std::string& what, const std::function<int()>& position) {
+    int last = position(), stillFrames = 0;
+    const auto watch = [&] {
+        stillFrames = position() == last ? stillFrames + 1 : 0;
+        last = position();
+    };
+    repeat(what + " to rest", watch, [&] { return stillFrames > 2; });
+}
+
 Ref<GuiMain> Player::hud() {
     return GameCanvas::gameScr->guiMain;
 }
@@ -120,7 +129,7 @@ void Player::tapCell(const Scroll& list, int index) {
 }
 
 void Player::tapOnMap(int x, int y) {
-    await("the camera to rest", [] { return std::abs(GameScr::cmvx) < 8 && std::abs(GameScr::cmvy) < 8; });
+    awaitRest("the camera", [] { return GameScr::cmx + GameScr::cmy; });
     tap(x - GameScr::cmx, y - GameScr::cmy);
 }
 

@@ -115,6 +115,7 @@ public:
     void contact(const std::string& name, Contact option);
 
 private:
+    void awaitRest(const std::string& what, const std::function<int()>& position);
     void walkUntil(int x, const std::function<bool()>& done);
     void actOnBagItem(const std::string& item, const std::function<void()>& act);
 };

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <map>
 #include <stdexcept>
-#include <utility>
 
 #include "app/GameCanvas.h"
 #include "game/GameScr.h"
@@ -200,12 +199,7 @@ void Player::chooseFlag(int flag) {
 
 void Player::toggleChatPanel() {
     tap(*GameCanvas::gameScr->guiChatClanWorld->bntOpen);
-    int lastX = GuiChatClanWorld::xMove + 1, stillFrames = 0;
-    const auto watch = [&] {
-        const int x = GuiChatClanWorld::xMove;
-        stillFrames = std::exchange(lastX, x) == x ? stillFrames + 1 : 0;
-    };
-    repeat("the chat panel to rest", watch, [&] { return stillFrames > 2; });
+    awaitRest("the chat panel", [] { return GuiChatClanWorld::xMove; });
 }
 
 void Player::sayToWorld(const std::string& text) {

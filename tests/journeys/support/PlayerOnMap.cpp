@@ -115,8 +115,7 @@ void Player::pickUpLoot() {
     await("loot", [] { return !GameScr::vItemMap.empty(); });
     while (const Ref<ItemMap> loot = GameScr::vItemMap.elementAt(0)) {
         walkTo(loot->x);
-        // The client aims at loot by itself, unless it has its eye on a monster.
-        const auto reach = [&] { me()->itemFocus ? press(HostKey::Return) : tap(*hud()->btnChangeFocus); };
+        const auto reach = [&] { me()->itemFocus ? press(HostKey::Return) : tapOnMap(loot->x - 7, loot->y - 5); };
         repeat("a pick-up", reach, [&] { return !GameScr::vItemMap.contains(loot); });
     }
 }
@@ -133,7 +132,7 @@ void Player::revive(bool onTheSpot) {
 
 void Player::talkTo(const std::string& villager) {
     const Ref<Npc> npc = villagerNamed(villager);
-    walkTo(npc->cx);
+    walkTo(beside(npc->cx));
     repeat(
         "the attention of " + villager, [&] { tapOnMap(npc->cx, npc->cy - kChestHeight); },
         [&] { return me()->npcFocus == npc; });

@@ -7,7 +7,6 @@
 
 namespace standin {
 
-inline constexpr int kSkillReach = 60;
 // How far from its spot the client lets a monster pace. Here it never moves.
 inline constexpr int kMonsterPace = 20;
 

@@ -41,11 +41,11 @@ Packet skills(const World& world) {
     for (const Skill& skill : world.skills) {
         const int targets = 1;
         out.i8(skill.id).i16(skill.animation).i16(kFirstRoundIcon + skill.animation).text(skill.name).i8(0);
-        out.text(skill.description).i8(targets).i8(0).i8(0).i16(kSkillReach).i16(skill.animation);
+        out.text(skill.description).i8(targets).i8(0).i8(0).i16(skill.reach).i16(skill.animation);
         out.i8(skill.levels.size());
         for (const Skill::Level& level : skill.levels) {
             out.i16(level.characterLevel).i16(level.mana).i32(skill.cooldownSeconds);
-            out.i32(0).i8(0).i16(0).i16(0).i16(0).i8(targets).i16(kSkillReach).i16(level.damage);
+            out.i32(0).i8(0).i16(0).i16(0).i16(0).i8(targets).i16(skill.reach).i16(level.damage);
         }
     }
     return out;

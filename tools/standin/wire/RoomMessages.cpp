@@ -25,14 +25,14 @@ RoomObject variables(const Character& character) {
 RoomObject skillRecord(const Skill& skill) {
     RoomObject record;
     record.putByte("id", skill.id).putText("name", skill.name).putText("des", skill.description);
-    record.putByte("idIcon", skill.animation).putByte("ideff", skill.animation).putShort("rangeaeo", kSkillReach);
+    record.putByte("idIcon", skill.animation).putByte("ideff", skill.animation).putShort("rangeaeo", skill.reach);
     record.putByte("type", 0).putByte("ntarget", 1).putByte("typebuffSkill", 0).putByte("subEff", 0);
     record.putByte("size_skill", std::ssize(skill.levels));
     int index = 0;
     for (const Skill::Level& level : skill.levels) {
         const std::string i = std::to_string(index++);
         record.putShort("lv_char" + i, level.characterLevel).putShort("mp" + i, level.mana);
-        record.putInt("cooldown" + i, skill.cooldownSeconds).putShort("nrangeaeo_" + i, kSkillReach);
+        record.putInt("cooldown" + i, skill.cooldownSeconds).putShort("nrangeaeo_" + i, skill.reach);
         record.putByte("ntargetlv_" + i, 1).putInt("timebuffSkill" + i, 0).putByte("pcSubEffAppear" + i, 0);
         record.putShort("tExistSubEff" + i, 0).putShort("usehp" + i, 0).putShort("usemp" + i, 0);
     }
