@@ -159,6 +159,13 @@ TEST_F(CharMotionTest, ADeadBodyComesToRestOnTheGroundOrAtTheBottom) {
     }
 }
 
+TEST_F(CharMotionTest, AnotherPlayersFallingBodyReportsNothing) {
+    addPlayer(300, 10)->statusMe = Char::A_DEAD;
+    ++me->cx;
+    step(5);
+    EXPECT_EQ(me->cxSend, kStartX);
+}
+
 TEST_F(CharMotionTest, ABridgeSagsOnlyUnderTheFeet) {
     lay(TileMap::T_TOP | TileMap::T_BRIDGE, {192, kFloor}, {216, kFloor});
     const auto sags = [](int x) { return TileMap::tileTypeAt(x, kFloor - 2, TileMap::T_DOWN1PIXEL); };
