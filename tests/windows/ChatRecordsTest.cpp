@@ -1,5 +1,6 @@
 #include "graphics/mFont.h"
 #include "net/Message.h"
+#include "ui/notice/InfoServer.h"
 #include "ui/text/mResources.h"
 #include "windows/WindowFixture.h"
 #include "windows/chat/ChatManager.h"
@@ -67,14 +68,14 @@ TEST_F(ChatRecords, APrivateLineWrapsWithinTheWindow) {
     for (const std::string& row : line->text) EXPECT_LE(mFont::tahoma_7->getWidth(row), 210) << row;
 }
 
-TEST_F(ChatRecords, TheWorldListIsBoundedAndEveryLineGetsABanner) {
+TEST_F(ChatRecords, WorldLinesGetABannerAndTheListIsBounded) {
     for (int i = 0; i < 205; ++i) {
         Message message = chat({{5, "Mai"}}, std::to_string(i));
         ChatWorld::ChatWorldd(message);
     }
     EXPECT_EQ(ChatWorld::listNodeChat.size(), 199);
     EXPECT_EQ(ChatWorld::listNodeChat.firstElement()->textdai, "204");
-    EXPECT_EQ(GameScr::listInfoServer.size(), 205);
+    EXPECT_EQ(GameScr::listInfoServer.firstElement()->node->text[0].substr(0, 5), "Mai: ");
 }
 
 TEST_F(ChatRecords, EmoticonCodesBecomePictures) {

@@ -9,7 +9,6 @@
 #include "graphics/mFont.h"
 #include "graphics/mGraphics.h"
 #include "ui/Command.h"
-#include "ui/menu/Menu.h"
 #include "ui/text/TextLanguage.h"
 #include "windows/character/MainTabNew.h"
 #include "windows/character/TabBag.h"
@@ -50,7 +49,6 @@ void TabScreenNew::moveAlongStrip() {
 }
 
 void TabScreenNew::updatekey() {
-    if (isCovered()) return;
     if (MainTabNew::Focus == 0) moveAlongStrip();
     getCurrentTab()->updateKey();
     WindowKit::performIfTappedOrKey(cmdClose, KeyIndex::kSoftRight);
@@ -63,7 +61,6 @@ void TabScreenNew::update() {
 }
 
 void TabScreenNew::updatePointer() {
-    if (isCovered()) return;
     for (int i = 0; i < kTabCount; ++i) {
         const Rect button = stripButton(i);
         if (!GameCanvas::isPoint(button.x, button.y, button.w, button.h)) continue;
@@ -73,12 +70,6 @@ void TabScreenNew::updatePointer() {
     }
     SetInit();
     getCurrentTab()->updatePointer();
-}
-
-// The game screen drives the window from its update, which goes on under the quick-slot menu. That menu lies over
-// the skill buttons and needs the keys.
-bool TabScreenNew::isCovered() {
-    return GameCanvas::menu->showMenu;
 }
 
 void TabScreenNew::keyPress(int keyCode) {

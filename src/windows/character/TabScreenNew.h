@@ -37,7 +37,6 @@ public:
     int selectTab = kBagTab;
 
 private:
-    static bool isCovered();
     void moveAlongStrip();
     void paintStripButton(mGraphics& g, int index, bool current) const;
 

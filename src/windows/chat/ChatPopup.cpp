@@ -29,7 +29,7 @@ void paintBox(mGraphics& g, int left, int top, int right, int bottom) {
     const int w = Image::getWidth(corner), h = Image::getHeight(corner);
     g.drawRegion(corner, 0, 0, w, h, mGraphics::TRANS_NONE, left - 1, top, 0);
     g.drawRegion(corner, 0, 0, w, h, mGraphics::TRANS_MIRROR, right + 1 - w, top, 0);
-    g.drawRegion(corner, 0, 0, w, h, mGraphics::TRANS_ROT270, left - 1, bottom + 1 - h, 0);
+    g.drawRegion(corner, 0, 0, w, h, mGraphics::TRANS_MIRROR_ROT180, left - 1, bottom + 1 - h, 0);
     g.drawRegion(corner, 0, 0, w, h, mGraphics::TRANS_ROT180, right + 1 - w, bottom + 1 - h, 0);
 }
 
