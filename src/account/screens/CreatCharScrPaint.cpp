@@ -52,8 +52,7 @@ void paintDescription(mGraphics& g, Scroll& scroll, const Array<std::string>& li
     const int iconSize = mGraphics::getImageWidth(CreatCharScr::imgItem), x = row.x + iconSize + 2;
     const mGraphics::Saved saved(g);
     scroll.setStyle(lines.size(), kLineHeight, x, row.y - 4, wpaintKhung - iconSize - 8, 2 * iconSize, true, 1);
-    // This form leaves a margin on the left, where the first letters begin.
-    scroll.setClip(g, scroll.xPos, scroll.yPos, scroll.width, scroll.height);
+    scroll.setClip(g);
     for (int i = 0; i < lines.size(); ++i) {
         mFont::tahoma_6_white->drawString(g, lines[i], x, row.y + i * kLineHeight, mFont::LEFT);
     }
