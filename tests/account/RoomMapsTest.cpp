@@ -10,8 +10,10 @@
 #include "windows/screens/FlagScreen.h"
 #include "windows/screens/KhuScreen.h"
 #include "windows/screens/SettingScreen.h"
+#include "world/item/ItemMap.h"
 #include "world/map/TileMap.h"
 #include "world/monster/Mob.h"
+#include "world/npc/Npc.h"
 
 namespace {
 
@@ -44,6 +46,14 @@ TEST_F(RoomMapsTest, AJoinSetsTheOwnCharacterBeforeItMakesTheGameScreen) {
     constexpr int kFriends = 40;
     EXPECT_THAT(SentMessages::take(kFriends), ElementsAre(bytes({3, 0, kOwnId})));
     EXPECT_FALSE(Session_ME::connected || Session_ME::connecting);
+}
+
+TEST_F(RoomMapsTest, AJoinLeavesGroundItemsAndNonPlayerCharactersBehind) {
+    receiveCharacters({character(kOwnId, "Hero")});
+    GameScr::vItemMap.addElement(makeRef<ItemMap>(1, 1, 0, 0));
+    GameScr::vNpc.addElement(makeRef<Npc>(0, 0, 1, 0));
+    join(1);
+    EXPECT_TRUE(GameScr::vItemMap.empty() && GameScr::vNpc.empty());
 }
 
 TEST_F(RoomMapsTest, AJoinConnectsToAGameServerThatWasNamed) {
