@@ -61,6 +61,7 @@ protected:
         tap(*iconBar()->trade->cmdTrade);
         answerYes();
         await("the exchange", [&] { return !iconBar()->trade && countOf(item) == 0; });
+        closeWindow();
     }
 
     void duel(const std::string& opponent) {
@@ -131,6 +132,7 @@ TEST_F(Company, TheCompanionFollowsHerPartyUntilItEnds) {
 
     openWindow(MenuIcon::kParty);
     tapCell(*TabParty::scrMain, 1);
+    await("the buttons", [] { return static_cast<bool>(iconBar()->party->roi); });
     tap(*iconBar()->party->roi);
     await("the companion to go home", [] { return Party::vCharinParty.empty() && !other("Pip"); });
 }

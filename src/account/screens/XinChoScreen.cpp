@@ -74,6 +74,8 @@ void XinChoScreen::enterMap() {
     Controller::TestNewChar(me);
     GameScr::vCharInMap.addElement(me);
     me->moveMainChar(kEntryX, kEntryY);
+    // A blow begun on the last map would end up here, and leave him standing in the air.
+    me->setSkillPaint(nullptr, 0);
     me->statusMe = Char::A_FALL;
     aimCameraAt(*me);
 }

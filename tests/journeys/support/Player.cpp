@@ -12,6 +12,7 @@
 #include "game/GameScr.h"
 #include "game/hud/GuiMain.h"
 #include "game/hud/MenuIcon.h"
+#include "platform/Clock.h"
 #include "platform/Keyboard.h"
 #include "platform/Rect.h"
 #include "platform/Settings.h"
@@ -24,6 +25,8 @@
 
 namespace {
 
+// In milliseconds of the game's clock.
+constexpr int kPatience = 60000;
 // The rocks of the selection screen lie this far below its `y`.
 constexpr int kSlotRowOffset = 170;
 
@@ -45,6 +48,7 @@ void Player::start(int roomPort, int gamePort) {
     settings.gameServerGiven = true;
     startGame();
     await("the login screen", [] { return isAtLogin() && RoomConnectionHandler::isConnected; });
+    tick();
 }
 
 void Player::await(const std::string& what, const std::function<bool()>& condition) {
@@ -54,11 +58,15 @@ void Player::await(const std::string& what, const std::function<bool()>& conditi
 
 void Player::repeat(const std::string& what, const std::function<void()>& step,
                     const std::function<bool()>& condition) {
-    const bool reached = waitFor([&] {
+    const auto attempt = [&] {
         if (condition()) return true;
         step();
         return condition();
-    });
+    };
+    // On a slow machine the driver's real seconds run out before a fight is over.
+    const std::int64_t deadline = Clock::now() + kPatience;
+    bool reached = false;
+    while (!reached && Clock::now() < deadline) reached = waitFor(attempt);
     if (afterWait) afterWait(what);
     if (!reached) throw std::runtime_error("waited in vain for " + what);
 }

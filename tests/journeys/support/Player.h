@@ -83,7 +83,7 @@ public:
     void sayOnMap(const std::string& text);
 
     // Windows. `id` is one of MenuIcon's window ids, `tab` one of TabScreenNew's tabs.
-    void showIconBar();
+    void showIconBar(bool shown = true);
     void openWindow(int id);
     void openCharacterTab(int tab);
     // Closes whatever window or screen lies over the map.

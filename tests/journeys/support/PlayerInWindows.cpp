@@ -58,9 +58,13 @@ int requireSlot(const std::string& item) {
 
 }  // namespace
 
-void Player::showIconBar() {
-    if (hud()->moveClose) tap(*hud()->bntCharBoard);
-    await("the icon bar", [] { return !hud()->moveClose && hud()->xMove <= 0; });
+void Player::showIconBar(bool shown) {
+    // The bar also comes and goes by itself, so one tap may not be enough.
+    const auto toggle = [=, this] {
+        if (hud()->moveClose == shown) tap(*hud()->bntCharBoard);
+    };
+    tick();
+    repeat("the icon bar", toggle, [=] { return shown ? !hud()->moveClose && hud()->xMove <= 0 : hud()->moveClose; });
 }
 
 void Player::openWindow(int id) {
@@ -94,7 +98,7 @@ void Player::closeWindow() {
         tap(*iconBar()->cmdClose);
     }
     await("the window to close", [] { return GameScr::isCurrent() && !GameScr::isBag && !MenuIcon::isShowTab; });
-    if (!hud()->moveClose) tap(*hud()->bntCharBoard);
+    showIconBar(false);
 }
 
 void Player::selectInBag(const std::string& item) {
