@@ -77,6 +77,8 @@ void arrive(Realm& realm, Character& player) {
     appear(realm, player);
     furnish(realm, player);
     for (const Loot& loot : player.place->loot) player.send(RoomMessages::dropped(loot));
+    // The client shows a map's name only after a map change of the game server.
+    player.notify(player.place->map->name);
     if (std::exchange(player.welcomed, true)) return;
     player.send(Packet(Op::Banner).text(realm.world.rules.welcome));
     Companion::greet(realm, player);
