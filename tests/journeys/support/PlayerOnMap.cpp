@@ -143,7 +143,8 @@ void Player::talkTo(const std::string& villager) {
 
 void Player::hearOut() {
     while (GameCanvas::menu->showMenu) {
-        await("a line of talk", [] { return true; });
+        tick();
+        if (afterWait) afterWait("a line of talk");
         const Ref<Command> next = GameCanvas::menu->next;
         next ? tap(next->x + next->w / 4, next->y + 5) : tap(GameCanvas::hw, GameCanvas::hh);
     }
