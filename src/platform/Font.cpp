@@ -39,7 +39,7 @@ int topMargin(int points) {
     switch (points) {
         case 6: return 5;
         case 7: return 6;
-        case 8: return 1;
+        case 8: return 3;
         default: return 6;
     }
 }
