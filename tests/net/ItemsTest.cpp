@@ -114,6 +114,10 @@ TEST_F(IncomingItems, TheShopGetsItsTabsAndOnlyWholeLists) {
     EXPECT_FALSE(ShopTables::itemshop.get(0));
     receive(Cmd::REQUEST_SHOP, {1, i16(2), i16(kSword), i16(kPotion)});
     EXPECT_EQ(ShopTables::itemshop.get(1)->at(1)->template_->id, kPotion);
+
+    receive(Cmd::REQUEST_SHOP, {7, i16(1), i16(kSword)});
+    EXPECT_FALSE(ShopTables::itemshop.get(7));
+    EXPECT_EQ(ShopTables::indexidmenu, 1) << "goods of an unknown menu leave the shown one alone";
 }
 
 }  // namespace

@@ -42,6 +42,13 @@ TEST_F(ChatWindows, ThePanelSlidesInSendsAndSlidesOut) {
     EXPECT_EQ(iconBar()->indexpICon, MenuIcon::kNone);
 }
 
+TEST_F(ChatWindows, ANewGameScreenLaysThePanelOutAlikeAfterAContactPopUp) {
+    iconBar()->openContact();
+    const Ref<GuiChatClanWorld> later = makeRef<GameScr>(false)->guiChatClanWorld;
+    EXPECT_EQ(std::pair(later->x, later->y), std::pair(-153, 17));
+    EXPECT_EQ(later->fatherChat[GuiChatClanWorld::CHAT_WORLD]->tfChar->y, worldPage()->tfChar->y);
+}
+
 TEST_F(ChatWindows, ThePickerAppendsACodeAndItsSpareCellsChooseNothing) {
     togglePanel();
     tap(*worldPage()->btnIconChat);
@@ -107,12 +114,12 @@ TEST_F(ChatWindows, TheInputLineSendsAtMostOnceASecondAndClosesWhenEmptied) {
     for (const char key : {'a', 'b'}) {
         line->startChat(mResources::GLOBALCHAT[0]);
         line->keyPressed(key);
-        line->left->performAction();
+        press(HostKey::F1);
     }
     EXPECT_EQ(SentMessages::take(Cmd::CHAT), Payloads{bytes({Type_Chat::CHAT_WORLD, 0, 1, 'a'})});
     EXPECT_TRUE(line->isShow);
     EXPECT_EQ(line->right->caption, mResources::DELETE);
-    line->right->performAction();
+    tap(*line->right);
     EXPECT_FALSE(line->isShow);
 }
 

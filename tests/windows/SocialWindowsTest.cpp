@@ -109,6 +109,17 @@ TEST_F(SocialWindows, APrivateLineReachesAFriendWhoIsNotOnTheMap) {
     expectBackInGame();
 }
 
+TEST_F(SocialWindows, ALineToAnOfflineFriendDoesNotGoToWhoeverHasTheirDatabaseId) {
+    addPlayer(60, 600, "Near");
+    addFriend(0, 60, "Lan");
+    openFromContactIcon(&SubMenuContact::iconSubFriend);
+    tapFriend(0);
+    tap(*iconBar()->friend_->btnChat);
+    TabChat::tfCharFriend->setText("a");
+    tap(*TabChat::cmdchat);
+    EXPECT_EQ(SentMessages::take(Cmd::CHAT), Payloads{bytes({Type_Chat::CHAT_FRIEND, 0, 0, 0, 1, 'a'})});
+}
+
 TEST_F(SocialWindows, TheContactPopUpActsOnThePlayerItWasOpenedFor) {
     const struct {
         int option;

@@ -51,6 +51,8 @@ void GameScr::keyPress(int keyCode) {
 }
 
 void GameScr::updateKey() {
+    // First, as its buttons share the bottom corners with the HUD's.
+    if (ChatTextField::gI()->updateSoftKeys()) return;
     if (!guiChatClanWorld->moveClose) guiMain->UpdateKey();
     if (MenuIcon::isShowTab) return;
 

@@ -88,6 +88,7 @@ void TabScreenNew::paint(mGraphics& g) {
     MainTabNew::paintTab(g, selectTab);
     getCurrentTab()->paint(g);
     GameScr::resetTranslate(g);
+    // Over the frame, which would hide the first letter of a long caption.
     for (int i = 0; i < kTabCount; ++i) paintStripButton(g, i, i == selectTab);
     cmdClose->paint(g);
 }

@@ -68,6 +68,10 @@ TabSkill::TabSkill(std::string name)
     if (const auto first = SkillTemplates::get(0)) skillIndex = first;
 }
 
+bool TabSkill::isDaHoc() {
+    return skillIndex && skillIndex->level >= 0;
+}
+
 Rect TabSkill::cell(int id) {
     const int w = WindowKit::cellWidth();
     const int pitchX = w + (widthFrame - 5 * w - 80) / 6, pitchY = w + (widthFrame - 6 * w - 50) / 7;
@@ -115,7 +119,7 @@ void TabSkill::selectAtPointer() {
 mVector<Ref<Command>> TabSkill::buttons() {
     using List = mVector<Ref<Command>>;
     if (!skillIndex) return {};
-    if (skillIndex->level < 0) return List(std::vector{cmdKhaiMo});
+    if (!isDaHoc()) return List(std::vector{cmdKhaiMo});
     const bool upgradable = hasNextLevel(*skillIndex);
     cmdGan->x = upgradable ? xCentre - 5 * cmdGan->w / 4 : cmdKhaiMo->x;
     return List(upgradable ? std::vector{cmdGan, cmdNangCap} : std::vector{cmdGan});

@@ -12,6 +12,8 @@ class TabSkill : public MainTabNew {
 public:
     // The skill shown. Its level decides which buttons there are.
     static inline Ref<SkillTemplate> skillIndex;
+    // Whether the skill shown is learnt. Not stored, so that it cannot disagree with the level.
+    static bool isDaHoc();
 
     explicit TabSkill(std::string name);
 

@@ -8,6 +8,7 @@
 #include "ui/Paint.h"
 #include "ui/input/TField.h"
 #include "ui/text/mResources.h"
+#include "windows/common/WindowKit.h"
 
 namespace {
 
@@ -44,6 +45,11 @@ void ChatTextField::keyPressed(int keyCode) {
 
 void ChatTextField::update() {
     if (isShow) tfChat->update();
+}
+
+bool ChatTextField::updateSoftKeys() {
+    return isShow && (WindowKit::performIfTappedOrKey(left, KeyIndex::kSoftLeft) ||
+                      WindowKit::performIfTappedOrKey(right, KeyIndex::kSoftRight));
 }
 
 void ChatTextField::close() {

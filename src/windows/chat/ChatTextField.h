@@ -20,6 +20,8 @@ public:
     void startChat(const std::string& recipient);
     void keyPressed(int keyCode);
     void update();
+    // Runs the left or right command for its soft key or a tap on it. True when one ran.
+    bool updateSoftKeys();
     void paint(mGraphics& g);
     void close();
     void perform(int idAction, const std::any& p) override;

@@ -12,7 +12,7 @@ class mGraphics;
 // Base of the chat panel's pages, the contact pop-up and the quest window.
 class FatherChat : public IActionListener {
 public:
-    // The size of a page.
+    // The size of a page. Constant, so that every game screen lays its chat panel out alike.
     static constexpr int popw = 158, poph = 230;
     static constexpr int indexSize = 28;
 

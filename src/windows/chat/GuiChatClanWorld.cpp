@@ -47,6 +47,7 @@ GuiChatClanWorld::GuiChatClanWorld(int homeX, int homeY, Array<std::string> name
 void GuiChatClanWorld::Update() {
     slide();
     Move();
+    // After the slide, or the page's controls would trail the frame by a tick.
     page()->Update();
 }
 

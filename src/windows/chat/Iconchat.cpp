@@ -41,12 +41,16 @@ bool Iconchat::holdsPointer() const {
     return GameCanvas::isPoint(grid.x, grid.y, grid.w, grid.h);
 }
 
+void Iconchat::paintFrameIconchat(mGraphics& g) const {
+    g.setColor(0x001919);
+    g.fillRect(grid.x - 1, grid.y - 1, grid.w + 1, grid.h + 1);
+}
+
 void Iconchat::paint(mGraphics& g) {
     if (!GameScr::isPaintZone) return;
     const mGraphics::Saved saved(g);
     GameScr::resetTranslate(g);
-    g.setColor(0x001919);
-    g.fillRect(grid.x - 1, grid.y - 1, grid.w + 1, grid.h + 1);
+    paintFrameIconchat(g);
     scrMain->setClip(g);
     g.setColor(0xFFFFFF);
     for (int i = 0; i < kCodes; ++i) {

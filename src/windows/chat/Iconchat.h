@@ -26,5 +26,7 @@ public:
     int indexSelect = -1;
 
 private:
+    void paintFrameIconchat(mGraphics& g) const;
+
     Ref<Scroll> scrMain;
 };

@@ -27,8 +27,8 @@ constexpr int kLineGap = 6;
 // Beyond anything typed. Hundreds of lines are kept, so a server must not be able to make each one huge.
 constexpr int kMaxCharacters = 1000, kMaxRows = 50;
 
-// Ordered by position. Occurrences of one code do not overlap.
-Array<EmoText> findEmoticons(const std::string& row) {
+// Occurrences of one code do not overlap.
+Array<EmoText> findAllEmoInText(const std::string& row) {
     Array<EmoText> found;
     for (int index = 0; index < static_cast<int>(NodeChat::maEmo.size()); ++index) {
         const std::string_view code = NodeChat::maEmo.at(index);
@@ -36,11 +36,17 @@ Array<EmoText> findEmoticons(const std::string& row) {
             found.push_back({index, static_cast<int>(at)});
         }
     }
-    std::sort(found.begin(), found.end(), [](const EmoText& a, const EmoText& b) { return a.vitri < b.vitri; });
     return found;
 }
 
-Array<std::string> splitAtEmoticons(std::string row, const Array<EmoText>& emoticons) {
+// Orders them by position.
+Array<EmoText> XepThuTuEmo(Array<EmoText> emoticons) {
+    std::sort(emoticons.begin(), emoticons.end(), [](const EmoText& a, const EmoText& b) { return a.vitri < b.vitri; });
+    return emoticons;
+}
+
+// The row's texts, with the marker in the place of each emoticon.
+Array<std::string> slitFontWithEmo(std::string row, const Array<EmoText>& emoticons) {
     const std::string marker = NodeChat::mtextConvertEmo;
     for (const EmoText& emoticon : emoticons) {
         row = Util::replace(row, std::string(NodeChat::maEmo.at(emoticon.loai)), marker + " ");
@@ -56,7 +62,7 @@ Array<std::string> splitAtEmoticons(std::string row, const Array<EmoText>& emoti
 
 EmoLineText layOutRow(const std::string& text) {
     EmoLineText row;
-    row.listEmo = findEmoticons(text);
+    row.listEmo = XepThuTuEmo(findAllEmoInText(text));
     std::size_t codeLength = 0;
     for (const EmoText& emoticon : row.listEmo) codeLength += NodeChat::maEmo.at(emoticon.loai).size();
 
@@ -65,7 +71,7 @@ EmoLineText layOutRow(const std::string& text) {
         row.listtext.push_back(text);
     } else if (codeLength < text.size()) {
         row.loai = NodeChat::t_TEXTEMO;
-        row.listtext = splitAtEmoticons(text, row.listEmo);
+        row.listtext = slitFontWithEmo(text, row.listEmo);
     } else {
         row.loai = NodeChat::t_EMO;
         row.listtext.push_back("");

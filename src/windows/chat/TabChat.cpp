@@ -73,7 +73,7 @@ void TabChat::openConversation(std::optional<std::int16_t> id, const std::string
         indexRow = ChatPrivate::vOtherchar.size();
         ChatPrivate::AddNewChater(0, name);
     }
-    // A player's id changes from one login to the next.
+    // A player's id changes from one login to the next. Until one is known, lines go to id 0, which is nobody's.
     if (id) selectedConversation()->id = *id;
     switchToMe();
 }
@@ -173,12 +173,15 @@ void TabChat::paintListFiendChat(mGraphics& g) {
     Paint::paintFrameKovalt(kLeft - 8, kTop, kListWidth, kHeight, g);
     Paint::paintFrameKovalt(kLinesLeft, kTop, kLinesWidth, kHeight, g);
 
-    const mGraphics::Saved saved(g);
     const auto& conversations = ChatPrivate::vOtherchar;
+    if (conversations.empty()) return;
+    GameScr::xstart = kLeft - 3;
+    GameScr::ystart = kTop + 5;
+    const mGraphics::Saved saved(g);
     scrListActor->setStyle(conversations.size(), kRowHeight, kLeft - 8, kTop, kListWidth, kHeight, true, 1);
     scrListActor->setClip(g);
     for (int i = 0; i < conversations.size(); ++i) {
-        const Rect row{kLeft + 1, kTop + 9 + i * kRowHeight, kListWidth - 19, kRowHeight - 8};
+        const Rect row{GameScr::xstart + 4, GameScr::ystart + 4 + i * kRowHeight, kListWidth - 19, kRowHeight - 8};
         if (i == indexRow) {
             g.setColor(Paint::COLORLIGHT);
             g.fillRect(row.x, row.y, row.w, row.h);

@@ -25,7 +25,9 @@ constexpr int kPanelX = GameCanvas::hw - 185, kX = kPanelX + kPanelWidth + 10, k
 constexpr int kTabX = kX + 165, kTabY = kY + 40;
 constexpr int kDetailsX = kPanelX + 15, kDetailsY = kY + 5;
 constexpr int kMainTab = 0, kTabCount = 3;
-constexpr int kLine = 12, kNamesPerEntry = 3;
+constexpr int kLine = 12;
+// As many as fit in an entry, one under the other.
+constexpr int kNamesPerEntry = 3;
 
 int entryTop(int entry) {
     return kY + (entry == GuiQuest::kOffered ? 70 : 165);
@@ -114,6 +116,7 @@ void GuiQuest::paint(mGraphics& g) {
     paintEntry(g, kReceived, TextLanguage::m_txt_da_nhan, !received.empty() || !Quest::vecQuestFinish.empty(),
                received);
     if (indexselectNV != kNoEntry) paintDetails(g, indexselectNV == kOffered ? offered : received);
+    // Over the frame, which would hide the first letter of a long caption.
     for (int tab = 0; tab < kTabCount; ++tab) paintSideTab(g, tab);
 }
 

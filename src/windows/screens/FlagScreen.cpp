@@ -1,5 +1,6 @@
 #include "windows/screens/FlagScreen.h"
 
+#include <array>
 #include <utility>
 
 #include "app/GameCanvas.h"
@@ -15,14 +16,11 @@
 
 namespace {
 
-constexpr int kFlags = 10, kNoFlag = -1;
+constexpr int kNoFlag = -1;
+// The flag of each cell; the last takes the flag off.
+constexpr std::array listKhu = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, kNoFlag};
 // Each flag is three square frames, one under the other.
 constexpr int kIconSize = 12, kIconFrames = 3;
-
-// The cell after the flags takes the flag off.
-int flagInCell(int index) {
-    return index < kFlags ? index : kNoFlag;
-}
 
 }  // namespace
 
@@ -38,7 +36,7 @@ std::string FlagScreen::title() const {
 }
 
 int FlagScreen::choiceCount() const {
-    return kFlags + 1;
+    return listKhu.size();
 }
 
 std::string FlagScreen::countdownText(std::int64_t remainingMs) {
@@ -60,15 +58,15 @@ void FlagScreen::update() {
 }
 
 void FlagScreen::releaseOn(int index) {
-    if (flagInCell(index) == Char::myChar()->typePk) return;
+    if (listKhu.at(index) == Char::myChar()->typePk) return;
     GameCanvas::isPointerJustRelease = false;
     if (std::exchange(lastSelect, index) != index) return;
-    Service::gI()->ChangeFlag(flagInCell(index));
+    Service::gI()->ChangeFlag(listKhu.at(index));
     WindowKit::returnToGame();
 }
 
 void FlagScreen::paintChoice(mGraphics& g, int index, int x, int y) const {
-    const int flag = flagInCell(index), half = WindowKit::cellWidth() / 2;
+    const int flag = listKhu.at(index), half = WindowKit::cellWidth() / 2;
     if (flag == kNoFlag) {
         mFont::tahoma_7_white->drawString(g, TextLanguage::m_txt_thao, x + half, y + half - 8, mFont::CENTER);
         return;

@@ -121,6 +121,7 @@ void ShopMain::paint(mGraphics& g) {
     Paint::PaintBoxName(nameMenu.valueOr(tabOfMenu(indexidmenu)), x + 55, 20, 70, g);
     Paint::SubFrame(xsub, y, kPanelWidth, kPanelHeight, g);
     if (const auto goods = itemshop.get(indexidmenu)) paintGoods(g, *goods);
+    // Over the frame, which would hide the first letter of a long caption.
     for (const auto& tab : cmdShop) tab->paintFocus(g, std::any_cast<int>(tab->p) == indexidmenu);
 
     const Ref<Item> item = selectedItem();

@@ -111,7 +111,8 @@ void GuiFriend::paint(mGraphics& g) {
 
 void GuiFriend::paintList(mGraphics& g) const {
     const mGraphics::Saved saved(g);
-    const int x = popupX + 5, top = popupY + 40;
+    const int x = GameScr::xstart = popupX + 5;
+    const int top = GameScr::ystart = popupY + 40;
     scrMain->setStyle(friends().size(), WindowKit::kPlayerRowHeight, x, top, popupW - 3, 180, true, 1);
     scrMain->setClip(g, x, top - 10, popupW - 3, 180);
     for (int i = 0; i < friends().size(); ++i) {
