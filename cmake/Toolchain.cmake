@@ -29,3 +29,9 @@ if(KOVALT_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${KOVALT_SANITIZE})
 endif()
+
+# The counters that guide the fuzzer cost next to nothing. With them in every address-checked build, the presets
+# `sanitize` and `fuzz` compile the same objects, and the compiler cache serves the second from the first.
+if(KOVALT_SANITIZE MATCHES address)
+    add_compile_options(-fsanitize-coverage=inline-8bit-counters,pc-table)
+endif()

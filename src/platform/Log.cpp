@@ -70,6 +70,11 @@ void failure(std::string_view where, const std::exception& cause) {
     write(Level::Failure, std::string(where) + ": " + cause.what());
 }
 
+void forgetFailures() {
+    const std::lock_guard lock(state().mutex);
+    state().reported.clear();
+}
+
 void setSink(Sink sink) {
     const std::lock_guard lock(state().mutex);
     state().sink = std::move(sink);

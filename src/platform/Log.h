@@ -17,6 +17,8 @@ void error(std::string_view text);
 
 // Reports a caught failure. A repeat is dropped, because most would come back on every tick.
 void failure(std::string_view where, const std::exception& cause);
+// Lets every failure be reported once more.
+void forgetFailures();
 
 // Sends the lines somewhere else than to standard error; an empty sink restores that.
 void setSink(Sink sink);

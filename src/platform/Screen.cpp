@@ -8,6 +8,8 @@
 namespace Screen {
 namespace {
 
+Rect drawable = kBounds;
+
 Texture& target() {
     static Texture texture(kWidth, kHeight, true);
     return texture;
@@ -41,8 +43,12 @@ const Texture& surface() {
     return target();
 }
 
+void confineTo(const Rect& area) {
+    drawable = area.intersect(kBounds);
+}
+
 void fill(const Rect& area, std::uint32_t argb, const Rect& clip) {
-    const Rect visible = area.intersect(clip).intersect(kBounds);
+    const Rect visible = area.intersect(clip).intersect(drawable);
     const std::uint32_t alpha = argb >> 24;
     if (visible.empty() || alpha == 0) return;
     if (alpha == SDL_ALPHA_OPAQUE) {
@@ -54,7 +60,7 @@ void fill(const Rect& area, std::uint32_t argb, const Rect& clip) {
 }
 
 void line(int x1, int y1, int x2, int y2, std::uint32_t rgb, const Rect& clip) {
-    const Rect visible = clip.intersect(kBounds);
+    const Rect visible = clip.intersect(drawable);
     const double dx = static_cast<double>(x2) - x1;
     const double dy = static_cast<double>(y2) - y1;
     const bool steep = std::abs(dy) > std::abs(dx);
@@ -72,7 +78,7 @@ void line(int x1, int y1, int x2, int y2, std::uint32_t rgb, const Rect& clip) {
 void draw(const Texture& texture, const Rect& source, int x, int y, const Rect& clip, int orientation, int opacity) {
     if (source.empty() || opacity <= 0 || source.intersect(texture.bounds()) != source) return;
     const Rect from = texture.orientedRect(source, orientation);
-    const Rect to = Rect{x, y, from.w, from.h}.intersect(clip).intersect(kBounds);
+    const Rect to = Rect{x, y, from.w, from.h}.intersect(clip).intersect(drawable);
     if (to.empty()) return;
 
     const Texture& picture = texture.oriented(orientation);

@@ -13,6 +13,8 @@ inline constexpr int kWidth = 800, kHeight = 480;
 inline constexpr Rect kBounds{0, 0, kWidth, kHeight};
 
 const Texture& surface();
+// Leaves the pixels outside this area as they are, for long runs that nobody looks at.
+void confineTo(const Rect& area);
 
 void fill(const Rect& area, std::uint32_t argb, const Rect& clip = kBounds);
 // One pixel wide and opaque, without its end point.
