@@ -25,6 +25,7 @@ protected:
     void hunt(const std::string& monster, int count) {
         for (int i = 0; i < count; ++i) {
             defeat(monster);
+            await("loot", [] { return !GameScr::vItemMap.empty(); });
             pickUpLoot();
         }
     }

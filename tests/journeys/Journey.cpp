@@ -13,6 +13,8 @@ void Journey::open() {
     }
     standin::Options options;
     options.world = world;
+    // Nobody misses: which blow would is up to the timing of the sockets.
+    options.world.rules.base[standin::kSpeed] = 100;
     options.log = [](const std::string& line) { ADD_FAILURE() << "the servers " << line; };
     start(std::move(options));
 }

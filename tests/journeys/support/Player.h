@@ -75,6 +75,7 @@ public:
     Ref<Mob> approach(const std::string& monster);
     void useSkill(int quickSlot);
     void defeat(const std::string& monster);
+    // Whatever lies on the map by now.
     void pickUpLoot();
     void revive(bool onTheSpot);
     // Opens a villager's panel; hearOut then steps through it, which takes or hands in his quest.

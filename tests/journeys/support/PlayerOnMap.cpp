@@ -112,7 +112,6 @@ void Player::defeat(const std::string& monster) {
 }
 
 void Player::pickUpLoot() {
-    await("loot", [] { return !GameScr::vItemMap.empty(); });
     while (const Ref<ItemMap> loot = GameScr::vItemMap.elementAt(0)) {
         walkTo(loot->x);
         const auto reach = [&] { me()->itemFocus ? press(HostKey::Return) : tapOnMap(loot->x - 7, loot->y - 5); };
