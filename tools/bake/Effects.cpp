@@ -61,6 +61,7 @@ std::vector<Frame> drawEffect(const fs::path& drawing, const json& effect) {
     const int count = effect.at("frames");
     if (count < 2 || count > INT8_MAX) throw std::runtime_error("an effect has 2 to 127 frames");
     std::vector<std::string> scenes;
+    scenes.reserve(count);
     for (int i = 0; i < count; ++i) scenes.push_back(frameMarkup(effect.at("layers"), i / (count - 1.0)));
 
     std::vector<Frame> frames;
@@ -114,8 +115,8 @@ Names writeProjectiles(const fs::path& drawing, const json& shapes, Atlas& atlas
             scenes.push_back("<use href='#" + shape + "' transform='rotate(" + std::to_string(-angle) + ")'/>");
         }
         out.int16(id);
-        for (const Bitmap& picture : Svg(drawing).renderScenes(scenes, kProjectileCanvas))
-            out.int16(atlas.append(picture));
+        const auto pictures = Svg(drawing).renderScenes(scenes, kProjectileCanvas);
+        for (const Bitmap& picture : pictures) out.int16(atlas.append(picture));
     }
     return names;
 }

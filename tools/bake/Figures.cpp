@@ -72,6 +72,7 @@ Figure drawFigure(const fs::path& drawing, const std::string& look, const std::v
     Svg svg(drawing);
     svg.define(look);
     std::vector<std::string> scenes;
+    scenes.reserve(poses.size());
     for (const Pose& pose : poses) scenes.push_back(pose.shape.empty() ? "" : "<use href='#" + pose.shape + "'/>");
     const auto pictures = svg.renderScenes(scenes, kCanvas);
 

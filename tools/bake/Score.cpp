@@ -1,7 +1,6 @@
 #include "Score.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -16,10 +15,9 @@ constexpr int kMaxStepMilliseconds = 2000;
 constexpr int kMaxSteps = 64;
 constexpr int kFullVolume = 100;
 
-int parseNumber(const std::string& word, int most) {
-    int value = 0;
-    const char* end = word.data() + word.size();
-    if (std::from_chars(word.data(), end, value).ptr != end || value < 1 || value > most) {
+int parseCount(const std::string& word, int most) {
+    const int value = parseNumber(word);
+    if (value < 1 || value > most) {
         throw std::runtime_error("'" + word + "' is not a number from 1 to " + std::to_string(most));
     }
     return value;
@@ -52,12 +50,12 @@ public:
     void readLine(const std::vector<std::string>& words) {
         if (words.empty()) return;
         if (words[0] == "step" && words.size() == 2 && tracks_.empty()) {
-            stepSeconds_ = parseNumber(words[1], kMaxStepMilliseconds) / 1000.0;
+            stepSeconds_ = parseCount(words[1], kMaxStepMilliseconds) / 1000.0;
         } else if (words[0] == "bar" && words.size() == 2) {
-            stepsPerBar_ = parseNumber(words[1], kMaxSteps);
+            stepsPerBar_ = parseCount(words[1], kMaxSteps);
         } else if (words[0] == "track" && words.size() == 3) {
             if (stepSeconds_ == 0) throw std::runtime_error("'step' must come before the first track");
-            const double volume = parseNumber(words[2], kFullVolume) / double{kFullVolume};
+            const double volume = parseCount(words[2], kFullVolume) / double{kFullVolume};
             tracks_.push_back({parseInstrument(words[1]), volume, 0, {}});
         } else {
             if (tracks_.empty()) throw std::runtime_error("'" + words[0] + "' stands outside a track");
@@ -101,7 +99,7 @@ private:
             return;
         }
         const auto colon = word.find(':');
-        const int steps = colon == std::string::npos ? 1 : parseNumber(word.substr(colon + 1), kMaxSteps);
+        const int steps = colon == std::string::npos ? 1 : parseCount(word.substr(colon + 1), kMaxSteps);
         const std::string chord = word.substr(0, colon);
         if (chord != "-") {
             std::istringstream tones(chord + '+');

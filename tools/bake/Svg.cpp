@@ -46,9 +46,9 @@ void forEachElement(xmlNode* node, const std::function<void(xmlNode*)>& visit) {
 Document parse(const std::string& text, const fs::path& file) {
     static std::once_flag started;
     std::call_once(started, xmlInitParser);
-    const Document document(xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr,
-                                          XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING),
-                            xmlFreeDoc);
+    Document document(xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr,
+                                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING),
+                      xmlFreeDoc);
     if (!document) {
         const xmlError* error = xmlGetLastError();
         if (!error || !error->message) throw SourceError(file, "is not XML");
@@ -164,6 +164,7 @@ std::vector<Bitmap> Svg::render(const std::vector<Symbol>& symbols) const {
     }
     const Renderer renderer = load(layered, file_);
     std::vector<Bitmap> pictures;
+    pictures.reserve(symbols.size());
     for (const Symbol& symbol : symbols) {
         pictures.push_back(renderLayer(renderer, ("#bake-layer-" + symbol.id).c_str(), symbol.viewBox, file_));
     }

@@ -39,7 +39,8 @@ public:
     // The soft keys belong to the window.
     void updateKey() override {}
     virtual void init() {}
-    virtual void keypress(int /*keyCode*/) {}
+    // The window passes keys here; a tab is never a screen of its own.
+    virtual void keypress(int /*keyCode*/) {}  // NOLINT(bugprone-virtual-near-miss)
 
     std::string nameTab;
     std::int8_t typeTab = INVENTORY;

@@ -24,7 +24,8 @@ public:
     void clearBagSelection();
     void SetInit();
 
-    void updatekey();
+    // The game screen calls this one, which ends with the inherited updateKey.
+    void updatekey();  // NOLINT(bugprone-virtual-near-miss)
     void update() override;
     void updatePointer() override;
     void keyPress(int keyCode) override;

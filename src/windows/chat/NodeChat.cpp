@@ -47,9 +47,9 @@ Array<EmoText> XepThuTuEmo(Array<EmoText> emoticons) {
 
 // The row's texts, with the marker in the place of each emoticon.
 Array<std::string> slitFontWithEmo(std::string row, const Array<EmoText>& emoticons) {
-    const std::string marker = NodeChat::mtextConvertEmo;
+    const std::string marker = NodeChat::mtextConvertEmo, spacedMarker = marker + " ";
     for (const EmoText& emoticon : emoticons) {
-        row = Util::replace(row, std::string(NodeChat::maEmo.at(emoticon.loai)), marker + " ");
+        row = Util::replace(row, std::string(NodeChat::maEmo.at(emoticon.loai)), spacedMarker);
     }
     const Array<std::string> texts = mFont::split(row, marker);
     Array<std::string> pieces;

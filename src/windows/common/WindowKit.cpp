@@ -14,6 +14,16 @@
 #include "ui/Scroll.h"
 #include "world/character/Char.h"
 
+namespace {
+
+void consumeAndPerform(const Ref<Command>& cmd) {
+    tScreen::consumeTap();
+    // The action may drop its own button, which the temporary keeps alive.
+    Ref<Command>(cmd)->performAction();
+}
+
+}  // namespace
+
 void WindowKit::placeClose(const Ref<Command>& cmd, int right, int top) {
     const auto& picture = loadImageInterface::closeTab;
     cmd->setPos(right - Image::getWidth(picture), top, picture, picture);
@@ -56,17 +66,15 @@ Ref<Command> WindowKit::makeTabButton(const std::string& caption, const Weak<IAc
     return makeButton(caption, listener, action, x, y, loadImageInterface::btnTab, loadImageInterface::btnTabFocus);
 }
 
-bool WindowKit::performIfTapped(Ref<Command> cmd) {
+bool WindowKit::performIfTapped(const Ref<Command>& cmd) {
     if (!tScreen::getCmdPointerLast(cmd)) return false;
-    tScreen::consumeTap();
-    cmd->performAction();
+    consumeAndPerform(cmd);
     return true;
 }
 
-bool WindowKit::performIfTappedOrKey(Ref<Command> cmd, int keyIndex) {
-    if (!GameCanvas::isKeyPressed(keyIndex)) return performIfTapped(std::move(cmd));
-    tScreen::consumeTap();
-    cmd->performAction();
+bool WindowKit::performIfTappedOrKey(const Ref<Command>& cmd, int keyIndex) {
+    if (!GameCanvas::isKeyPressed(keyIndex)) return performIfTapped(cmd);
+    consumeAndPerform(cmd);
     return true;
 }
 

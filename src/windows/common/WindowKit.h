@@ -36,8 +36,8 @@ Ref<Command> makeTabButton(const std::string& caption, const Weak<IActionListene
 void placeClose(const Ref<Command>& cmd, int right, int top);
 
 // Consumes the tap and performs the command, if it was tapped or the key (a KeyIndex) is down.
-bool performIfTapped(Ref<Command> cmd);
-bool performIfTappedOrKey(Ref<Command> cmd, int keyIndex);
+bool performIfTapped(const Ref<Command>& cmd);
+bool performIfTappedOrKey(const Ref<Command>& cmd, int keyIndex);
 
 // Gives the list the pointer, except for a press on one of the buttons that overlap its edge.
 void updateListUnder(const mVector<Ref<Command>>& buttons, Scroll& list);

@@ -15,8 +15,9 @@ public:
     GuiQuest(int x, int y);
 
     void SetPosClose(const Ref<Command>& cmd) const;
-    void update() {}
-    void updateKey();
+    // The icon bar calls these two, not those of a chat page.
+    void update() {}   // NOLINT(bugprone-virtual-near-miss)
+    void updateKey();  // NOLINT(bugprone-virtual-near-miss)
     void paint(mGraphics& g);
 
     int selectTab = 0;

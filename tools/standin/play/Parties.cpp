@@ -11,10 +11,12 @@ bool leads(const Character& player) {
     return player.party && player.party->members.front() == &player;
 }
 
-void dissolve(Party party) {
-    for (Character* member : party.members) {
+void dissolvePartyOf(const Character& player) {
+    // Held here, as the last member to go would take it along.
+    const std::shared_ptr<const Party> party = player.party;
+    for (Character* member : party->members) {
         member->party = nullptr;
-        member->send(Packet(Op::Party).i8(PartyStep::Disband).i16(party.id));
+        member->send(Packet(Op::Party).i8(PartyStep::Disband).i16(party->id));
     }
 }
 
@@ -40,7 +42,7 @@ void accept(Realm& realm, Character& player, Character& inviter) {
 void leave(Character& player) {
     const std::shared_ptr<Party> party = player.party;
     if (!party) return;
-    if (leads(player) || party->members.size() <= 2) return dissolve(*party);
+    if (leads(player) || party->members.size() <= 2) return dissolvePartyOf(player);
     for (const Character* member : party->members) member->send(Packet(Op::Party).i8(PartyStep::Leave).i16(player.id));
     std::erase(party->members, &player);
     player.party = nullptr;
@@ -52,7 +54,7 @@ void kick(const Character& leader, Character& member) {
 }
 
 void disband(const Character& leader) {
-    if (leads(leader)) dissolve(*leader.party);
+    if (leads(leader)) dissolvePartyOf(leader);
 }
 
 std::vector<Character*> nearby(Character& player) {
