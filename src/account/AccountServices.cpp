@@ -4,7 +4,6 @@
 
 #include "account/RoomConnectionHandler.h"
 #include "account/services/PushManager.h"
-#include "platform/Log.h"
 #include "platform/Settings.h"
 #include "platform/push/NoPushClient.h"
 
@@ -23,7 +22,7 @@ void AccountServices::start() {
 }
 
 void AccountServices::frame() {
-    guarded("room server", RoomConnectionHandler::update);
+    RoomConnectionHandler::update();
 }
 
 void AccountServices::stop() {

@@ -170,8 +170,8 @@ void Service::doTrade(int typeTrade, int CharID) {
     send(Cmd::TRADE, Byte{typeTrade}, Short{CharID});
 }
 void Service::cancelTrade(int typeTrade, int /*CharID*/) {
-    if (const Ref<Char> partner = Char::myChar()->partnerTrade)
-        send(Cmd::TRADE, Byte{typeTrade}, Short{partner->charID});
+    const Ref<Char> partner = Char::myChar()->partnerTrade;
+    if (partner) send(Cmd::TRADE, Byte{typeTrade}, Short{partner->charID});
 }
 void Service::comfirmTrade(int typeTrade, int CharID) {
     send(Cmd::TRADE, Byte{typeTrade}, Short{CharID});

@@ -70,8 +70,10 @@ TEST_F(DownloadTest, AsksForMissingPicturesAtThePaceOfTheAnswers) {
     tick();
     pass(14000);
     EXPECT_THAT(takeRequestedIds(), ElementsAre(1003));
+    EXPECT_EQ(Rms::loadRMSInt("download_bigimg"), 0);
     pass(1000);
     EXPECT_THAT(takeRequestedIds(), ElementsAre(1004));
+    EXPECT_EQ(Rms::loadRMSInt("download_bigimg"), 1);
     EXPECT_TRUE(tickUntil(isShown<XinChoScreen>, 7));
 }
 

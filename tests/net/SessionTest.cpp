@@ -207,6 +207,15 @@ TEST_F(Session, CloseReturnsThoughTheServerNeverReads) {
     EXPECT_FALSE(SentMessages::take().empty());
 }
 
+TEST_F(Session, ACloseWhileConnectingIsNoFailure) {
+    peer.fillBacklog();
+    session->connect("127.0.0.1", peer.port());
+    session->close();
+    Session_ME::update();
+    EXPECT_THAT(recorder->heard, ElementsAre());
+    EXPECT_FALSE(logContains("game server"));
+}
+
 TEST_F(Session, TheRequestQueueIsBounded) {
     for (std::size_t i = 0; i <= kMaxWaitingRequests; ++i) send(30);
     EXPECT_EQ(SentMessages::take().size(), kMaxWaitingRequests);

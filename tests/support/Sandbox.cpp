@@ -35,6 +35,7 @@ Sandbox::Sandbox() : folder_(makeFolder()) {
         const std::lock_guard lock(mutex_);
         if (lines_.size() == kMaxLines) lines_.erase(lines_.begin(), lines_.begin() + kMaxLines / 2);
         lines_.push_back(line);
+        if (level == Log::Level::Error && errors_.size() < kMaxLines) errors_.push_back(line);
         if (level == Log::Level::Failure && failures_.size() < kMaxLines) failures_.push_back(line);
     });
     // No server names an interface picture, so a missing one is the pack's fault whichever test asks for it.
@@ -71,6 +72,11 @@ bool Sandbox::logContains(const std::string& text) const {
     const std::lock_guard lock(mutex_);
     return std::any_of(lines_.begin(), lines_.end(),
                        [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+std::vector<std::string> Sandbox::errorLines() const {
+    const std::lock_guard lock(mutex_);
+    return errors_;
 }
 
 std::vector<std::string> Sandbox::takeFailures() {

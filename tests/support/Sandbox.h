@@ -24,6 +24,8 @@ public:
 
     std::vector<std::string> logLines() const;
     bool logContains(const std::string& text) const;
+    // Those of the lines that were logged as errors.
+    std::vector<std::string> errorLines() const;
     // The failures caught and logged since the last call.
     std::vector<std::string> takeFailures();
 
@@ -32,5 +34,5 @@ private:
     std::unique_ptr<Host> host_;
     mutable std::mutex mutex_;
     std::vector<std::string> lines_;
-    std::vector<std::string> failures_;
+    std::vector<std::string> errors_, failures_;
 };

@@ -6,6 +6,7 @@
 #include "app/GameCanvas.h"
 #include "core/Util.h"
 #include "game/GameScr.h"
+#include "net/Session_ME.h"
 #include "platform/GameTime.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
@@ -49,7 +50,7 @@ void PartInformationUserToChar(const RoomUser& user, Char& c) {
 }
 
 Ref<Char> makePlayer(int id, const RoomUser& user) {
-    const auto player = makeRef<Char>();
+    auto player = makeRef<Char>();
     player->charID = id;
     guarded("player's variables", [&] { PartInformationUserToChar(user, *player); });
     return player;
@@ -74,7 +75,7 @@ void RoomConnectionHandler::OnJoinRoomSuccess() {
     const RoomUser& me = roomClient->mySelf();
     Char::myChar()->charID = me.variables.getInt(Constants::ID_CHAR);
     PartInformationUserToChar(me, *Char::myChar());
-    if (Settings::current().gameServerGiven) GameCanvas::connect();
+    if (Settings::current().gameServerGiven && !Session_ME::connected) GameCanvas::connect();
     // Only now: the new screen's first request names the own character.
     GameScr::gI();
 
@@ -127,6 +128,7 @@ void RoomConnectionHandler::OnUserVariablesUpdate(const RoomUser& user) {
 }
 
 void RoomConnectionHandler::SendChangeMap(int idMapTp) {
+    Log::plain("------------SendChangeMap----idMapTp   :" + std::to_string(idMapTp));
     if (idmapto >= 0) return;
     idmapto = idMapTp;
     if (roomClient) roomClient->leaveRoom();

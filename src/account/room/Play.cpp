@@ -61,6 +61,7 @@ void RoomConnectionHandler::HandlerAttackMesssage(const RoomObject& params) {
 }
 
 void RoomConnectionHandler::HandlerPickUpItem(const RoomObject& params) {
+    params.getByte("type");  // Required, though the id alone names the item.
     const int item = params.getShort("id_item");
     ItemEffects::releaseFocus(item);
     ItemEffects::flyToPicker(item, params.getShort("id_player"));

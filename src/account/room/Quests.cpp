@@ -16,6 +16,7 @@ std::string key(int field, int quest, int target) {
     return key(field, quest) + "_" + std::to_string(target);
 }
 
+// A few keys are required though their values are not used.
 class QuestReply final : public QuestEffects::Source {
 public:
     explicit QuestReply(const RoomObject& params) : params_(params) {}
@@ -27,7 +28,10 @@ public:
     bool clearsProgressMarkers() const override { return true; }
 
     QuestEffects::Reminder reminder(int k) override {
-        return {params_.getShort(key(3, k)), params_.getText(key(6, k))};
+        const std::int16_t id = params_.getShort(key(3, k));
+        params_.getBool(key(4, k));
+        params_.getText(key(5, k));
+        return {id, params_.getText(key(6, k))};
     }
 
     Record quest(int k, int state) override {
@@ -66,6 +70,7 @@ private:
         quest.reminder = params_.getText(key(25, k));
         if (quest.type == Task::TYPE_DOING_TASK_COLLECT) readTargets(quest, k, 27);
         if (quest.type == Task::TYPE_DOING_TASK_SKILL) readTargets(quest, k, 32);
+        if (quest.type == Task::TYPE_DOING_TASK_IP) params_.getShort(key(26, k));
     }
 
     void readTargets(Record& quest, int k, int firstField) const {

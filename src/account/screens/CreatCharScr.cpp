@@ -48,7 +48,7 @@ Array<Array<std::string>> wrap(const Array<std::string>& paragraphs) {
 }
 
 Ref<TField> makeNameField() {
-    const auto field = makeRef<TField>();
+    auto field = makeRef<TField>();
     field->width = 100;
     field->height = 21;
     field->x = GameCanvas::hw - field->width / 2 + 5;
@@ -111,7 +111,7 @@ void CreatCharScr::createCommands() {
     left = makeRef<Command>(mResources::BACK, this, kClose);
     right = cmdCreate = makeRef<Command>(mResources::NEWCHAR, this, kCreate);
 
-    const Ref<mBitmap>&normal = loadImageInterface::img_use, &pressed = loadImageInterface::img_use_focus;
+    const Ref<mBitmap> normal = loadImageInterface::img_use, pressed = loadImageInterface::img_use_focus;
     const int halfWidth = mGraphics::getImageWidth(normal) / 2, y = GameCanvas::h - 26;
     left->setPos(GameCanvas::isTouch ? GameCanvas::hw - 160 : kChoicesCenter - halfWidth, y, normal, pressed);
     right->setPos(GameCanvas::isTouch ? GameCanvas::hw + 88 : kSummaryCenter - halfWidth, y, normal, pressed);

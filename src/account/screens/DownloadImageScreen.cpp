@@ -15,6 +15,8 @@
 namespace {
 
 constexpr int kTicksBetweenHandOvers = 7;
+// The values of the record that tells how the last download ended.
+constexpr int kUnfinished = 0, kFinished = 1;
 
 void loadIfMissing(Ref<mBitmap>& picture, const std::string& name) {
     if (!picture) picture = GameCanvas::loadImage("/GuiKovalt/loading/" + name + ".png");
@@ -72,7 +74,10 @@ void DownloadImageScreen::update() {
     loadMissingImages();
     updateProgress();
     if (idNext < imageCount()) handleNextImage();
-    if (idNext >= imageCount()) isDownLoadedSuccess = true;
+    if (idNext >= imageCount() && !isDownLoadedSuccess) {
+        isDownLoadedSuccess = true;
+        Rms::saveRMSInt(SmallImage::keyOKDownloaded, kFinished);
+    }
     if (isDownLoadedSuccess && GameCanvas::gameTick % kTicksBetweenHandOvers == 0) showFollowUp();
 }
 
@@ -94,6 +99,7 @@ void DownloadImageScreen::handleNextImage() {
         timeStart = now;
         Service::gI()->requestImage(id, 0);
         isOKNext = false;
+        Rms::saveRMSInt(SmallImage::keyOKDownloaded, kUnfinished);
     }
     ++idNext;
 }

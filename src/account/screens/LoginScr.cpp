@@ -34,7 +34,7 @@ void pickBackground() {
 }
 
 Ref<TField> makeField(int y, int inputType) {
-    const auto field = makeRef<TField>();
+    auto field = makeRef<TField>();
     field->x = kFieldX;
     field->y = y;
     field->width = kFieldWidth;

@@ -159,7 +159,6 @@ void SelectCharScr::perform(int idAction, const std::any& /*p*/) {
         doSelect();
     } else if (idAction == kExit) {
         Session_ME::gI()->close();
-        Session_ME::dropQueuedRequests();
         GameCanvas::resetToLoginScr();
         RoomConnectionHandler::SendLogout();
     }

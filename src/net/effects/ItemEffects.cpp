@@ -74,11 +74,9 @@ void ItemEffects::dropFromMonster(const Drop& drop, int mobId,
     dropAt(drop, x, y);
 }
 
-bool ItemEffects::releaseFocus(int itemMapID) {
+void ItemEffects::releaseFocus(int itemMapID) {
     const Ref<Char> own = Char::myChar();
-    if (!own->itemFocus || own->itemFocus->itemMapID != itemMapID) return false;
-    own->itemFocus = nullptr;
-    return true;
+    if (own->itemFocus && own->itemFocus->itemMapID == itemMapID) own->itemFocus = nullptr;
 }
 
 void ItemEffects::flyToPicker(int itemMapID, int pickerId) {

@@ -48,8 +48,8 @@ void dropAt(const Drop& drop, int x, int y);
 // `readPosition` gives x and y, and is asked only when the monster is not on the map.
 void dropFromMonster(const Drop& drop, int mobId, const std::function<std::pair<int, int>()>& readPosition);
 
-// Whether the own character had that ground item in focus.
-bool releaseFocus(int itemMapID);
+// Drops the own character's focus if it is on that ground item.
+void releaseFocus(int itemMapID);
 void flyToPicker(int itemMapID, int pickerId);
 
 }  // namespace ItemEffects

@@ -20,6 +20,7 @@ void Incoming::onShopGoods(Message& msg) {
     myReader& in = msg.reader();
     ShopTables::idItemtemplate.clear();
     const int menu = in.readByte();
+    // The window would turn to a tab that it does not have.
     if (ShopTables::tabOfMenu(menu) < 0) return;
     ShopTables::indexidmenu = menu;
     ShopTables::idItemtemplate.resize(in.readShort());

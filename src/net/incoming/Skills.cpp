@@ -49,8 +49,7 @@ SkillEffects::TemplateRecord readTemplate(myReader& in) {
 // The tab may still show a template that a later list has replaced.
 void updateShownSkill(int id, int level) {
     const Ref<SkillTemplate> shown = TabSkill::skillIndex;
-    if (!shown || shown->id != id) return;
-    shown->level = level;
+    if (shown && shown->id == id) shown->level = level;
 }
 
 }  // namespace

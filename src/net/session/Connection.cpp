@@ -90,7 +90,7 @@ bool Connection::open(const std::string& host, int port) {
         socket_.write(keyRequest);
         return true;
     } catch (const std::exception& cause) {
-        Log::warning(std::string("game server: ") + cause.what());
+        warnUnlessStopped(std::string("game server: ") + cause.what());
         return false;
     }
 }
@@ -121,10 +121,7 @@ void Connection::collectMessages() {
     try {
         for (;;) takeIn(std::span(buffer).first(socket_.readSome(buffer)));
     } catch (const std::exception& cause) {
-        std::unique_lock lock(mutex_);
-        const bool wasStopped = ended_;
-        lock.unlock();
-        if (!wasStopped) Log::warning(std::string("error read message! ") + cause.what());
+        warnUnlessStopped(std::string("error read message! ") + cause.what());
     }
 }
 
@@ -146,6 +143,12 @@ void Connection::takeIn(std::span<const std::int8_t> input) {
 void Connection::report(Status status) {
     const std::lock_guard lock(mutex_);
     events_.emplace_back(status);
+}
+
+// Stopping makes the blocked call fail, which is no news.
+void Connection::warnUnlessStopped(const std::string& text) {
+    const std::lock_guard lock(mutex_);
+    if (!ended_) Log::warning(text);
 }
 
 void Connection::end() {

@@ -49,6 +49,7 @@ private:
     void collectMessages();
     void takeIn(std::span<const std::int8_t> input);
     void report(Status status);
+    void warnUnlessStopped(const std::string& text);
     void end();
 
     TcpSocket socket_;
