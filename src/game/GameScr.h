@@ -40,11 +40,14 @@ class mGraphics;
 class GameScr : public tScreen, public IActionListener, public IChatable {
 public:
     // Actions of perform().
-    static constexpr int kActionNpcQuest = 10;
+    static constexpr int kActionNpcQuest = 10, kActionToLogin = 9999;
     // Actions of actionPerform().
     static constexpr int kActionSendPrivateChat = 13, kActionPickEmoticon = 14;
     static constexpr int kActionMenu = 11000, kActionFocus = 11001;
     static constexpr int kActionAcceptParty = 111037, kActionAcceptFriend = 111038, kActionAcceptTrade = 111039;
+    // More of them, which no command of the running game carries. The zone's argument is an int.
+    static constexpr int kActionShowBag = 20, kActionChangeZone = 11067, kActionChangePrivatePass = 11000673;
+    static constexpr int kActionReportNext = 11000674, kActionReportDone = 11000675;
     // Styles of startFlyText().
     static constexpr int kFlyDamage = 0, kFlyExperience = 1, kFlyMana = 2;
 
@@ -143,6 +146,9 @@ public:
     // The clip reaches 200 pixels above the canvas.
     static void resetTranslate(mGraphics& g);
     static void paintBgItem(mGraphics& g, int layer);
+    static void updateCloudy();
+    // In map coordinates.
+    static void paintCloudy(mGraphics& g);
 
     // At most five at a time; a sixth is dropped.
     static void startFlyText(const std::string& flyString, int x, int y, int dx, int dy, int color);
@@ -161,6 +167,12 @@ public:
     static bool isSmallCanvas();
     static void setPopupSize(int w, int h);
     static void openUIChatTab();
+    // Both end the wait for the server's answer.
+    static void openUIZone();
+    static void showAlert(const std::string& text);
+    // Asks, in two steps, about a top-up card that did not work. The four answers end up in errorReport.
+    void doShowErrorInput();
+    // A command with an action below 1 closes the dialog.
     static void showChatPopup(const std::string& contendChat, int iYes, const std::any& pYes, int iNo,
                               const std::any& pNo);
 
@@ -173,10 +185,12 @@ public:
     int changeKillID = 0, idEff = 0;
     int countshow_server_test = 0;
     int popw = 100;
+    Array<std::string> errorReport;
 
 private:
     void InitGameScr();
     void initCommand();
+    void performDormantAction(int idAction, const std::any& p);
     void updateTestNotice();
     static void layOutView();
 
@@ -193,6 +207,7 @@ private:
     void startSkillAnimation() const;
     static void askToRevive(const std::string& question);
 
+    static void loadCloudy();
     static void paintGround(mGraphics& g);
     void paintInterface(mGraphics& g) const;
 };

@@ -160,6 +160,7 @@ TEST_F(Combat, FirePicksUpTheTappedItem) {
 
 TEST_F(Combat, ANonPlayerCharacterWinsTheTapAndTalks) {
     addMonster(9, kBeside);
+    addNpc(2, kBeside)->template_ = nullptr;
     const Ref<Npc> npc = addNpc(3, kBeside);
     tapWorld(kBeside, kFloorY - 10);
     ASSERT_EQ(me()->npcFocus, npc);

@@ -84,6 +84,7 @@ TEST_F(Hud, TargetCyclingGoesThroughWhatIsInReach) {
     addMonster(3, kStartX + 91);
     addMonster(4, kStartX)->status = Mob::MA_INHELL;
     const Ref<ItemMap> item = addGroundItem(1, kStartX);
+    addNpc(2, kStartX)->template_ = nullptr;
     const Ref<Npc> npc = addNpc(1, kStartX);
 
     cycle.next();

@@ -104,3 +104,20 @@ TEST_F(SceneryTest, LeavesDriftAndStartOverAboveTheMap) {
     EXPECT_GE(Laroi::la[1].X, -250);
     EXPECT_LE(Laroi::la[2].Y, 6);
 }
+
+TEST_F(SceneryTest, ACloudDriftsAndComesBackOnTheLeft) {
+    constexpr int kColour = 0x00AA00;
+    // Wider than the canvas, so that there is only one; it restarts a canvas further left than its width.
+    Image::listImgLoad.put("/bg/may0.png", picture(kColour, 401, 240));
+    GameScr::loadImages();
+    const auto leftEdgeAfter = [this](int ticks) {
+        for (; ticks > 0; --ticks) GameScr::updateCloudy();
+        GameScr::paintCloudy(blank());
+        return findColour(kColour).value_or(Spot(-1, -1)).first;
+    };
+    TileMap::pxw = 30;
+    TileMap::pxh = 0;
+    EXPECT_EQ(leftEdgeAfter(10), 30);
+    EXPECT_EQ(leftEdgeAfter(1), -1);
+    EXPECT_EQ(leftEdgeAfter(801 / 3 + 2), 6);
+}

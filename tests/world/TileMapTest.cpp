@@ -59,7 +59,10 @@ TEST_F(TileMapTest, AMapThatCannotBeReadLeavesNothingOfThePreviousOne) {
         TileMap::loadMap(1);
         EXPECT_TRUE(TileMap::vGo.empty() && TileMap::maps.empty() && TileMap::types.empty()) << id;
         EXPECT_TRUE(logContains("/map/" + std::to_string(id)));
-        step(3);
+        step();
+        const Spot rest = spotOf(me);
+        step();
+        EXPECT_EQ(spotOf(me), rest) << "not thrown from edge to edge";
     }
 }
 

@@ -77,6 +77,7 @@ void GameScr::updateKey() {
     if (handled || !GameCanvas::isPointerJustRelease || !selectTapTarget()) GameCanvas::clearKeyPressed();
 }
 
+// Uses the fire key and the tap up, so that no attack gets round the checks of cooldown and mana.
 bool GameScr::updateQuickSlotButtons() {
     for (int slot = 0; slot < QuickSlot::kCount; ++slot) {
         const bool byKey = slot == 0 && GameCanvas::keyPressed[KeyIndex::kFire];

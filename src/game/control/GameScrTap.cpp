@@ -17,6 +17,11 @@ bool isFigureTapped(const Ref<Char>& c) {
     return isTapped(c->cx - 20, c->cy - 60, 40, 60);
 }
 
+// One without a template is not drawn.
+bool isNpcTapped(const Ref<Npc>& npc) {
+    return npc->template_ && isFigureTapped(npc);
+}
+
 bool isMonsterTapped(const Ref<Mob>& mob) {
     return GameScr::isTarget(*mob) && isTapped(mob->x - mob->w / 2, mob->y - mob->h, mob->w, mob->h);
 }
@@ -39,7 +44,7 @@ bool focusOn(Weak<Target> Char::*focus, const Ref<Target>& hit) {
 }  // namespace
 
 bool GameScr::selectTapTarget() {
-    return focusOn(&Char::npcFocus, vNpc.find(isFigureTapped)) || tapCharacter() || tapMonster() ||
+    return focusOn(&Char::npcFocus, vNpc.find(isNpcTapped)) || tapCharacter() || tapMonster() ||
            focusOn(&Char::itemFocus, vItemMap.find(isItemTapped));
 }
 

@@ -32,7 +32,7 @@ bool isItemCandidate(const Ref<ItemMap>& item) {
 }
 
 bool isNpcCandidate(const Ref<Npc>& npc) {
-    return isInReach(npc->cx, npc->cy);
+    return npc->template_ && isInReach(npc->cx, npc->cy);
 }
 
 }  // namespace

@@ -45,6 +45,8 @@ public:
     void openContact();
     // Closes every open window, as the close button does, but leaves the bar's slide and the pointer alone.
     void closeWindows();
+    // Hands the close button back to a window that lay below a closed one.
+    void setPostCloseTab(int indexTab);
 
     int x = 0, y = 0, width = 430;
     // The window that takes the input; kNone for the icons.

@@ -63,18 +63,19 @@ void GameScr::initCommand() {
 }
 
 void GameScr::perform(int idAction, const std::any& p) {
+    if (idAction == kActionToLogin) return GameCanvas::resetToLoginScr();
     const auto* argument = std::any_cast<Ref<MenuObject>>(&p);
     if (idAction == kActionNpcQuest && argument && *argument) startQuestTalk((*argument)->idActor);
 }
 
-void GameScr::actionPerform(int idAction, const std::any& /*p*/) {
+void GameScr::actionPerform(int idAction, const std::any& p) {
     switch (idAction) {
         case kActionSendPrivateChat: TabChat::gI()->sendLine(); break;
         case kActionPickEmoticon: TabChat::gI()->openPicker(); break;
         case kActionAcceptParty: acceptParty(); break;
         case kActionAcceptFriend: acceptFriend(); break;
         case kActionAcceptTrade: acceptTrade(); break;
-        default: break;
+        default: performDormantAction(idAction, p); break;
     }
 }
 

@@ -3,7 +3,6 @@
 #include "game/hud/GuiMain.h"
 #include "game/hud/MenuIcon.h"
 #include "game/hud/QShortQuest.h"
-#include "game/screen/Clouds.h"
 #include "graphics/StaticObj.h"
 #include "graphics/loadImageInterface.h"
 #include "graphics/mFont.h"
@@ -89,7 +88,7 @@ void paintCharacterWindow(mGraphics& g) {
 void GameScr::loadImages() {
     imgFocusActor = GameCanvas::loadImage("/GuiKovalt/imgFocus.png");
     imgQuest = GameCanvas::loadImage("/imgNpcQuest.png");
-    Clouds::load();
+    loadCloudy();
 }
 
 void GameScr::paint(mGraphics& g) {
@@ -120,7 +119,7 @@ void GameScr::paintGround(mGraphics& g) {
     g.fillRect(0, 0, GameCanvas::w, GameCanvas::h);
     GameCanvas::PaintBGGameScr(g);
     g.translate(-cmx, -cmy);
-    Clouds::paint(g);
+    paintCloudy(g);
     TileMap::paintMap(g);
     for (const auto& exit : TileMap::vGo) {
         exit->paint(g);

@@ -4,7 +4,6 @@
 #include "game/GameScr.h"
 #include "game/hud/GuiMain.h"
 #include "game/hud/QShortQuest.h"
-#include "game/screen/Clouds.h"
 #include "ui/Scroll.h"
 #include "ui/notice/InfoServer.h"
 #include "windows/character/TabScreenNew.h"
@@ -38,7 +37,7 @@ void repairBackground() {
 void GameScr::update() {
     updateTestNotice();
     Laroi::update_Laroi();
-    Clouds::update();
+    updateCloudy();
     repairBackground();
     scrMain->updatecm();
     guiChatClanWorld->Update();
@@ -64,5 +63,5 @@ void GameScr::update() {
 void GameScr::updateTestNotice() {
     if (GameCanvas::gameTick % kNoticeTickStep != 0 || ++countshow_server_test < kNoticeSteps) return;
     countshow_server_test = 0;
-    listInfoServer.addElement(makeRef<InfoServer>("Admin: Game is testing, please waitting...thank you!!!"));
+    InfoServer::enqueue(makeRef<InfoServer>("Admin: Game is testing, please waitting...thank you!!!"));
 }

@@ -5,10 +5,10 @@
 
 #include "app/GameCanvas.h"
 #include "app/tScreen.h"
+#include "game/dormant/PaintInfoGameScreen.h"
 #include "graphics/StaticObj.h"
 #include "graphics/mFont.h"
 #include "ui/dialog/Dialog.h"
-#include "ui/dormant/CreateImageGui.h"
 #include "windows/chat/ChatTextField.h"
 #include "windows/dormant/AvMain.h"
 #include "world/effect/FrameImage.h"
@@ -87,7 +87,7 @@ void iCommand::paint(mGraphics& g, int x, int y) const {
         x = xCmd;
         y = yCmd;
     }
-    if (const Ref<FrameImage> frames = fraImageCmd ? fraImageCmd : CreateImageGui::fraButton) {
+    if (const Ref<FrameImage> frames = fraImageCmd ? fraImageCmd : PaintInfoGameScreen::fraButton) {
         frames->drawFrame(frameCmd, x, y, mGraphics::TRANS_NONE, StaticObj::VCENTER_HCENTER, g);
     }
     if (fraImgCaption) {

@@ -31,13 +31,11 @@ void Char::updateOwn() {
 }
 
 void Char::keepInsideMap() {
-    if (cx < kLeftMargin) {
-        cx = kLeftMargin;
-        cvx = 0;
-    } else if (cx > TileMap::pxw - kRightMargin) {
-        cx = TileMap::pxw - kRightMargin;
-        cvx = 0;
-    }
+    // On an empty map the limits cross, and the right one wins.
+    const int inside = Math::min(Math::max(cx, kLeftMargin), TileMap::pxw - kRightMargin);
+    if (cx == inside) return;
+    cx = inside;
+    cvx = 0;
 }
 
 void Char::watchExits() {

@@ -40,6 +40,7 @@ void Char::updateSkillPaint() {
     if (indexSkill < skillInfoPaint()->size()) return;
     setSkillPaint(nullptr, sType);
     arr = nullptr;
+    // Somebody who has drowned meanwhile must not get up again.
     if (!isDead()) changeStatusStand();
 }
 

@@ -76,7 +76,7 @@ void Npc::paint(mGraphics& g) {
     if (!isPaint() || statusMe == A_HIDE) return;
     if (cTypePk != 0) return Char::paint(g);
     if (!template_) return;
-    if (template_->typeKhu == NpcTemplate::kZoneSign) return paintZoneSign(g);
+    if (isZoneSign()) return paintZoneSign(g);
     paintBody(g);
     paintQuestMark(g);
     paintName(g);

@@ -39,6 +39,6 @@ public:
     static inline Array<int> cloudX = Array<int>(2), cloudY = Array<int>(2);
     static inline mVector<std::string> keybgLoginSelect;
 
-    // The frame of each dust puff, or -1 for a free slot.
+    // Two slots for dust puffs, -1 when free. Nothing takes one: the dust of a run is an effect.
     static inline Array<int> dustState;
 };

@@ -28,7 +28,7 @@ Arrow::Arrow(const Ref<Char>& caster, Ref<Arrowpaint> pictures, int x, int y)
     : ax(x), ay(y), charBelong(caster), arrp(std::move(pictures)) {}
 
 int Arrow::findDirIndexFromAngle(int angle) {
-    for (std::size_t i = 0; i < FRAME.size(); ++i) {
+    for (std::size_t i = 0; i < TRANSFORM.size(); ++i) {
         if (angle >= ARROWINDEX[i] && angle <= ARROWINDEX[i + 1]) return static_cast<int>(i);
     }
     return 0;

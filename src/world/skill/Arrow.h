@@ -14,7 +14,8 @@ public:
     // The borders in degrees of 16 directions, and each direction's picture and transform.
     static constexpr std::array<int, 18> ARROWINDEX = {0,   15,  37,  52,  75,  105, 127, 142, 165,
                                                        195, 217, 232, 255, 285, 307, 322, 345, 370};
-    static constexpr std::array<int, 16> FRAME = {0, 1, 2, 1, 0, 1, 2, 1, 0, 1, 2, 1, 0, 1, 2, 1};
+    static constexpr std::array<int, 25> FRAME = {0, 1, 2, 1, 0, 1, 2, 1, 0, 1, 2, 1, 0,
+                                                  1, 2, 1, 0, 1, 2, 1, 0, 1, 2, 1, 0};
     static constexpr std::array<int, 16> TRANSFORM = {0, 0, 0, 7, 6, 6, 6, 2, 2, 3, 3, 4, 5, 5, 5, 1};
 
     Arrow(const Ref<Char>& caster, Ref<Arrowpaint> pictures, int x, int y);
