@@ -1,11 +1,14 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
-// The client's state is class-wide and has no reset, so each input runs in a forked copy of the prepared process.
-// The copy's coverage is handed back to the fuzzer; if the copy dies or grows huge, so ends this process.
-void runIsolated(const std::function<void()>& work);
+#include "fuzz/support/Script.h"
+
+// The client's state is class-wide and can only roughly be put back. So the inputs run in a forked copy of the
+// prepared process, which is replaced every so often, and whose coverage is handed back to the fuzzer. If the copy
+// dies, so does this process, after saving the few inputs that the copy has seen: together they do it again.
+// `work` must be the same in every call.
+void runIsolated(Input input, void (*work)(Input));
 
 // Inside runIsolated: allows two more seconds of processor time, after which the input counts as a hang.
 void feedWatchdog();

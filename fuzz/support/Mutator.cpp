@@ -101,7 +101,7 @@ private:
     std::string text() {
         const std::string piece = std::string(anyOf(kScraps)) + anyOf(kScraps);
         std::string result;
-        for (std::size_t left = oneIn(16) ? below(4000) : below(30); left > 0; --left) result += piece;
+        for (std::size_t left = oneIn(64) ? below(4000) : below(30); left > 0; --left) result += piece;
         return result;
     }
 

@@ -13,6 +13,7 @@
 #include "net/Message.h"
 #include "net/Session_ME.h"
 #include "platform/Clock.h"
+#include "platform/Keyboard.h"
 #include "platform/Log.h"
 #include "platform/Screen.h"
 #include "platform/room/RoomCodec.h"
@@ -32,6 +33,7 @@ namespace {
 
 // Pixels are most of a frame's cost, and no input can do much with them.
 constexpr Rect kPeephole{Screen::kWidth - 8, Screen::kHeight - 8, 8, 8};
+constexpr int kVillage = 0, kVillageTiles = 7;
 constexpr int kMaxWaitFrames = 16, kWaitScreenMs = 5000, kRecoveryFrames = 100, kChestHeight = 25;
 
 constexpr HostKey kKeys[] = {HostKey::Return, HostKey::Left, HostKey::Right, HostKey::Up,  HostKey::Down,
@@ -68,11 +70,15 @@ constexpr void (*kWindows[])() = {
     [] { TabChat::gI()->switchToMe(); },
 };
 
-void open(std::size_t window) {
-    if (!GameScr::isCurrent()) return;
+void closeEverything() {
     GameCanvas::endDlg();
     GameCanvas::menu->showMenu = false;
     WorldDriver::iconBar()->closeWindows();
+}
+
+void open(std::size_t window) {
+    if (!GameScr::isCurrent()) return;
+    closeEverything();
     kWindows[window % std::size(kWindows)]();
 }
 
@@ -88,6 +94,10 @@ void receive(const Blob& data) {
     if (data.empty()) return;
     Message message(data.front(), std::vector<std::int8_t>(data.begin() + 1, data.end()));
     Session_ME::onRecieveMsg(message);
+}
+
+bool isJoin(const Step& step) {
+    return step.kind == Step::Kind::RoomFrame && step.byte(0) == static_cast<int>(RoomFrame::Kind::RoomJoined);
 }
 
 template <class Element>
@@ -106,26 +116,51 @@ Victim::Victim() {
     Screen::confineTo(kPeephole);
     startGame();
     // Each picture is decoded once, for all copies.
-    for (const int map : {2, 1, 0}) enterWorld(map);
-    play(loadScript(KOVALT_SEED_DIR "/scripts/arrival"));
-    standAt(kStartX);
+    for (const int map : {2, 1, kVillage}) enterWorld(map);
+    const Script arrival = loadScript(KOVALT_SEED_DIR "/scripts/arrival");
+    play(arrival);
+    const auto join = std::find_if(arrival.begin(), arrival.end(), isJoin);
+    std::copy_if(join, arrival.end(), std::back_inserter(welcome_),
+                 [](const Step& step) { return step.kind != Step::Kind::Wait && !isJoin(step); });
     tourWindows();
-    screen()->resume();
-    iconBar()->closeWindows();
-    tick(kMaxWaitFrames);
     if (!takeFailures().empty() || GameScr::vNpc.empty()) reportFinding("the seeds are out of date");
 }
 
+void Victim::playIsolated(Input script) {
+    instance();
+    runIsolated(script, [](Input input) { instance().suffer([=] { instance().play(parseScript(input)); }); });
+}
+
 void Victim::suffer(const std::function<void()>& harm) {
+    beforeFrame = feedWatchdog;
+    returnToVillage();
+    harm();
+    requireRecovery();
+    Clock::advance(kWaitScreenMs);
+    requireRecovery();
+    tourWindows();
+}
+
+// What the welcome does not overwrite, such as added templates and chat lines, stays until the copy is replaced.
+void Victim::returnToVillage() {
     Rms::deleteAllRecord();
-    runIsolated([&] {
-        beforeFrame = feedWatchdog;
-        harm();
-        requireRecovery();
-        Clock::advance(kWaitScreenMs);
-        requireRecovery();
-        tourWindows();
-    });
+    Session_ME::dropQueuedRequests();
+    RoomConnectionHandler::connect();
+    roomServer.take();
+    if (Keyboard::current()) press(HostKey::Escape);
+
+    const bool isElsewhere = !GameScr::isCurrent() || TileMap::mapID != kVillage || TileMap::tileID != kVillageTiles;
+    TileMap::mapID = kVillage;
+    TileMap::tileID = kVillageTiles;
+    if (isElsewhere) GameScr::gI()->switchToMe();
+    closeEverything();
+    GameScr::vItemMap.removeAllElements();
+    GameScr::vCharInMap.removeAllElements();
+    me()->clearAllFocus();
+    play(welcome_);
+    me()->moveMainChar(kStartX, kFloorY);
+    me()->statusMe = Char::A_STAND;
+    GameScr::loadCamera(true, kStartX, kFloorY);
 }
 
 void Victim::play(const Script& script) {

@@ -10,16 +10,22 @@ class Victim : public WorldDriver {
 public:
     static Victim& instance();
 
-    // Does the harm to a fresh copy of the client, which must then still tick and paint with each window open.
+    // Suffers a script, in a copy of this process.
+    static void playIsolated(Input script);
+    // Goes back to the village and takes the harm. It must then still tick and paint with each window open.
     void suffer(const std::function<void()>& harm);
     void play(const Script& script);
 
 private:
     Victim();
 
+    void returnToVillage();
     void perform(const Step& step);
     void approach(int list, int index);
     void tourWindows();
     void requireRecovery();
     std::vector<std::string> failuresOf(int frames);
+
+    // The messages that follow the join.
+    Script welcome_;
 };

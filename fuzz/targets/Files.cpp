@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "account/screens/LoginScr.h"
+#include "fuzz/support/Isolation.h"
 #include "fuzz/support/Victim.h"
 #include "game/GameScr.h"
 #include "net/Cmd.h"
@@ -33,13 +34,12 @@ constexpr std::string_view kPaths[] = {
     "data/quickslot",
 };
 
-// Its pack is a copy, inside its data folder.
-Victim& victimWithOwnPack() {
-    Victim& victim = Victim::instance();
+// The pack to damage is a copy, inside the data folder.
+void prepare() {
+    Victim::instance();
     const std::string copy = Files::dataPath("pack");
     const std::string built = std::exchange(Settings::current().assetDir, copy);
     if (built != copy) fs::copy(built, copy, fs::copy_options::recursive);
-    return victim;
 }
 
 void readEverythingAgain(Victim& victim) {
@@ -62,21 +62,28 @@ void fight(Victim& victim) {
     }
 }
 
-}  // namespace
+std::string nameIn(Input input) {
+    return {input.begin(), std::find(input.begin(), input.end(), '\n')};
+}
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const auto* lineEnd = std::find(data, data + size, '\n');
-    const std::string name(data, lineEnd);
-    if (lineEnd == data + size || std::count(std::begin(kPaths), std::end(kPaths), name) == 0) return 0;
-
-    Victim& victim = victimWithOwnPack();
-    const std::string path = Files::dataPath(name);
+void playWithFile(Input input) {
+    Victim& victim = Victim::instance();
+    const std::string name = nameIn(input), path = Files::dataPath(name);
     const auto sound = Files::read(path);
     victim.suffer([&] {
-        Files::write(path, Files::Content(lineEnd + 1, data + size));
+        Files::write(path, Files::Content(input.begin() + name.size() + 1, input.end()));
         readEverythingAgain(victim);
         fight(victim);
     });
     if (sound) Files::write(path, *sound);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string name = nameIn({data, size});
+    if (name.size() == size || std::count(std::begin(kPaths), std::end(kPaths), name) == 0) return 0;
+    prepare();
+    runIsolated({data, size}, playWithFile);
     return 0;
 }

@@ -8,7 +8,6 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Victim& victim = Victim::instance();
-    victim.suffer([&] { victim.play(parseScript({data, size})); });
+    Victim::playIsolated({data, size});
     return 0;
 }
