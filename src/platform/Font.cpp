@@ -18,6 +18,8 @@ struct Font::Line {
     std::unique_ptr<Texture> picture;
     // How far stacked accents reach above the ordinary line.
     int rise = 0;
+    // Light text has a dark rim this wide, since it is also written over clouds and pale walls.
+    int rim = 0;
 };
 
 namespace {
@@ -34,12 +36,17 @@ TTF_Font* native(void* face) {
     return static_cast<TTF_Font*>(face);
 }
 
+// The two sizes of captions are a little small, or the longest ones overrun their tabs and cells.
+int pixelSize(int points) {
+    return points * kPixelsPerPoint - (points == 8 || points == 9 ? 1 : 0);
+}
+
 // The game lifts each size by a different amount; this puts all of them back on the rows that the layouts expect.
 int topMargin(int points) {
     switch (points) {
         case 6: return 5;
         case 7: return 6;
-        case 8: return 3;
+        case 8: return 4;
         default: return 6;
     }
 }
@@ -59,6 +66,26 @@ int riseOf(TTF_Font* face, const std::string& text) {
     return top - TTF_FontAscent(face);
 }
 
+bool isLight(std::uint32_t rgb) {
+    constexpr unsigned kLeastLuma = 150;
+    return (3 * (rgb >> 16 & 0xFF) + 6 * (rgb >> 8 & 0xFF) + (rgb & 0xFF)) / 10 >= kLeastLuma;
+}
+
+// The letters with a dark rim of one pixel, in a picture that is as much larger on every side.
+std::unique_ptr<Texture> withRim(const Texture& letters) {
+    constexpr SDL_Color kRimColor{0x28, 0x10, 0x08, 0x80};
+    auto rimmed = std::make_unique<Texture>(letters.width() + 2, letters.height() + 2);
+    const auto stamp = [&](int x, int y, SDL_Color tint) {
+        SDL_SetSurfaceColorMod(letters.native(), tint.r, tint.g, tint.b);
+        SDL_SetSurfaceAlphaMod(letters.native(), tint.a);
+        SDL_Rect at{x, y, 0, 0};
+        SDL_BlitSurface(letters.native(), nullptr, rimmed->native(), &at);
+    };
+    for (int i = 0; i < 9; ++i) stamp(i % 3, i / 3, kRimColor);
+    stamp(1, 1, {0xFF, 0xFF, 0xFF, 0xFF});
+    return rimmed;
+}
+
 template <class Visit>
 void forEachLine(std::string_view text, Visit visit) {
     for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n')) {
@@ -72,7 +99,7 @@ void forEachLine(std::string_view text, Visit visit) {
 
 Font::Font(int points) : points_(points) {
     if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(TTF_GetError());
-    face_ = TTF_OpenFont(Files::resourcePath(kResource).c_str(), points * kPixelsPerPoint);
+    face_ = TTF_OpenFont(Files::resourcePath(kResource).c_str(), pixelSize(points));
     if (!face_) throw std::runtime_error(std::string("cannot load the typeface: ") + TTF_GetError());
     TTF_SetFontHinting(native(face_), TTF_HINTING_LIGHT);
 }
@@ -119,7 +146,9 @@ const Font::Line& Font::render(std::string_view line, std::uint32_t rgb) const {
     SDL_Surface* surface = TTF_RenderUTF8_Blended(native(face_), text.c_str(), color);
     if (!surface) return lines.add(std::move(key), {}, 0);
     const auto bytes = static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->h);
-    return lines.add(std::move(key), {std::make_unique<Texture>(surface), riseOf(native(face_), text)}, bytes);
+    Line rendered{std::make_unique<Texture>(surface), riseOf(native(face_), text)};
+    if (isLight(rgb) && surface->w + 2 <= Texture::kMaxSide) rendered = {withRim(*rendered.picture), rendered.rise, 1};
+    return lines.add(std::move(key), std::move(rendered), bytes);
 }
 
 void Font::draw(std::string_view text, const Rect& band, Align align, std::uint32_t rgb, const Rect& clip) const {
@@ -131,8 +160,9 @@ void Font::draw(std::string_view text, const Rect& band, Align align, std::uint3
         if (Rect{visible.x, y - height(), visible.w, 3 * height()}.intersect(visible).empty()) return;
         const Line& line = render(source, rgb);
         if (!line.picture) return;
-        const int slack = band.w - line.picture->width();
+        const int slack = band.w - line.picture->width() + 2 * line.rim;
         const int indent = align == Align::Right ? slack : kLeftMargin + (align == Align::Center ? slack / 2 : 0);
-        Screen::draw(*line.picture, line.picture->bounds(), band.x + indent, y - line.rise, visible);
+        Screen::draw(*line.picture, line.picture->bounds(), band.x + indent - line.rim, y - line.rise - line.rim,
+                     visible);
     });
 }

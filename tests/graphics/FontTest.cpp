@@ -35,6 +35,16 @@ TEST_F(FontTest, StackedAccentsAreDrawnWholeOnTheSameBaseline) {
     EXPECT_EQ(drawn("E\u0302\u0309", mFont::LEFT), two);
 }
 
+TEST_F(FontTest, LightTextGetsARimAndStaysInPlace) {
+    const Rect light = drawn("H", mFont::CENTER);
+    clear();
+    mFont::tahoma_7_blue->drawString(g, "H", 100, 50, mFont::CENTER);
+    const Rect dark = inked();
+    EXPECT_EQ(light.y, dark.y - 1);
+    EXPECT_EQ(light.h, dark.h + 2);
+    EXPECT_EQ(light.x + light.w, dark.x + dark.w + 1);
+}
+
 TEST_F(FontTest, Wraps) {
     const struct {
         const char* text;

@@ -24,7 +24,7 @@ TEST_F(MobTest, MonstersPaceAroundHomeAndTheDummyStands) {
     }
     EXPECT_EQ(Spot(*places.begin(), *places.rbegin()), Spot(kHome - 21, kHome + 21));
     EXPECT_EQ(Spot(dummy->x, dummy->y), Spot(kHome, kFloor - 10));
-    EXPECT_EQ(Spot(mob->w, mob->h), Spot(48, 44)) << "the size of its pictures";
+    EXPECT_EQ(Spot(mob->w, mob->h), Spot(48, 34)) << "the size of its last picture";
     dummy->paint(blank());
     EXPECT_NE(pixel(2 * dummy->x, 2 * dummy->y), 0);
 }

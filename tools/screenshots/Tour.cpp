@@ -1,5 +1,6 @@
 #include "Tour.h"
 
+#include "account/screens/CreatCharScr.h"
 #include "account/screens/DownloadImageScreen.h"
 #include "account/screens/LanguageScr.h"
 #include "account/screens/LoginScr.h"
@@ -8,12 +9,17 @@
 #include "game/GameScr.h"
 #include "game/hud/GuiMain.h"
 #include "game/hud/MenuIcon.h"
+#include "platform/Rect.h"
 #include "ui/Command.h"
 #include "ui/Scroll.h"
 #include "windows/character/TabScreenNew.h"
 #include "windows/chat/ChatPrivate.h"
+#include "windows/chat/FatherChat.h"
 #include "windows/chat/GuiChatClanWorld.h"
+#include "windows/chat/Iconchat.h"
 #include "windows/chat/OtherChar.h"
+#include "windows/chat/TabChat.h"
+#include "windows/screens/SettingScreen.h"
 #include "windows/shop/ShopMain.h"
 #include "windows/social/GuiFriend.h"
 #include "windows/social/TabParty.h"
@@ -25,6 +31,8 @@ namespace {
 
 constexpr int kSettleFrames = 12;
 constexpr int kVillage = 0, kWood = 1, kCanyon = 2;
+constexpr int kCrab = 3;
+constexpr Rect kReceivedQuests{225, 170, 100, 42};
 
 }  // namespace
 
@@ -36,6 +44,7 @@ void Tour::run() {
     company();
     chat();
     wilds();
+    death();
     serverMapChange();
 }
 
@@ -44,8 +53,17 @@ void Tour::save(const std::string& name) {
     saveScreenshot(folder_ + (count_ < 10 ? "/0" : "/") + std::to_string(count_) + "-" + name + ".png");
 }
 
+void Tour::dismissNotices() {
+    do {
+        GameScr::listInfoServer.removeAllElements();
+        GameCanvas::isPaintThongBao = false;
+        tick();
+    } while (!GameScr::listInfoServer.empty() || GameCanvas::isPaintThongBao);
+}
+
 void Tour::shoot(const std::string& name) {
     tick(kSettleFrames);
+    dismissNotices();
     save(name);
 }
 
@@ -62,7 +80,12 @@ void Tour::shootAfter(const std::string& what, const std::string& name) {
 }
 
 void Tour::accountScreens() {
-    start();
+    standin::Options options;
+    // So that the fight with a crab is lost.
+    options.world.monsters.at(kCrab).health = 2000;
+    start(std::move(options));
+    fill(*LoginScr::gI()->tfUser, "linh@example.org");
+    fill(*LoginScr::gI()->tfPass, "a secret");
     shoot("login");
     // The splash is over by now, and the game never opens the language screen by itself.
     SplashScr::loadSplashScr();
@@ -74,6 +97,7 @@ void Tour::accountScreens() {
 
     shootAfter("a question", "register");
     registerAccount("linh@example.org", "a secret");
+    fill(*CreatCharScr::tAddName, "Linh Đan");
     shoot("create-character");
     createCharacter("Linh Đan");
     shoot("select-character");
@@ -82,15 +106,30 @@ void Tour::accountScreens() {
 }
 
 void Tour::village() {
+    tick(kSettleFrames);
+    save("banner-and-notice");
     shoot("welcome");
-    await("the banners to pass", [] { return GameScr::listInfoServer.empty(); });
     showIconBar();
     shoot("icon-bar");
     shootWindow(MenuIcon::kQuests, "quests-on-offer");
     talkTo("Elder Maren");
     shoot("talk");
+    afterWait = [this, line = 0](const std::string& reached) mutable {
+        if (reached == "a line of talk" && line++ > 0) shoot("quest-talk");
+    };
     hearOut();
+    afterWait = nullptr;
     shoot("village");
+    toggleAnalogPad();
+    shoot("analog-pad");
+    toggleAnalogPad();
+}
+
+void Tour::toggleAnalogPad() {
+    constexpr int kRowY = 80;
+    openWindow(MenuIcon::kSettings);
+    tap(GameCanvas::hw, SettingScreen::gI()->ypaint + kRowY);
+    closeWindow();
 }
 
 void Tour::characterWindow() {
@@ -98,6 +137,7 @@ void Tour::characterWindow() {
     selectInBag("Health potion");
     shoot("bag");
     openCharacterTab(TabScreenNew::kEquipmentTab);
+    selectWorn("Practice sword");
     shoot("equipment");
     openCharacterTab(TabScreenNew::kInfoTab);
     shoot("attributes");
@@ -113,7 +153,10 @@ void Tour::characterWindow() {
 }
 
 void Tour::otherWindows() {
-    shootWindow(MenuIcon::kQuests, "quests");
+    openWindow(MenuIcon::kQuests);
+    tap(kReceivedQuests);
+    shoot("quests");
+    closeWindow();
     openWindow(MenuIcon::kShop);
     tap(*iconBar()->shop->cmdShop[1]);
     tick(kSettleFrames);
@@ -138,6 +181,9 @@ void Tour::company() {
     shoot("friends");
     closeWindow();
 
+    servers().pushInvitation(me()->cName);
+    shootAfter("a question", "invitation");
+    answerNo();
     contact("Pip", kInviteToParty);
     await("the party", [] { return Party::vCharinParty.size() == 2; });
     openWindow(MenuIcon::kParty);
@@ -156,11 +202,21 @@ void Tour::chat() {
     contact("Pip", kWhisper);
     whisper("Any advice for a newcomer?");
     await("the answer", [] { return ChatPrivate::vOtherchar.firstElement()->listChat.size() == 2; });
+    tap(*TabChat::cmdIconChat);
+    shoot("emoticons");
+    tap(TabChat::iconChat->grid);
+    tick();
+    tap(*TabChat::cmdchat);
+    whisper("Thank you (happy) see you (wave)");
     shoot("private-chat");
     closeWindow();
-    sayToWorld("Xin chào! Who wants to hunt boars?");
+    sayToWorld("Xin chào! Who wants to hunt boars? (muscle)");
     toggleChatPanel();
     shoot("world-chat");
+    const Ref<FatherChat> page = GameCanvas::gameScr->guiChatClanWorld->fatherChat[GuiChatClanWorld::CHAT_WORLD];
+    tap(*page->btnIconChat);
+    shoot("world-emoticons");
+    tap(page->iconChat->grid);
     toggleChatPanel();
     shootAfter("the keyboard", "keyboard");
     sayOnMap("Đi săn thôi!");
@@ -168,16 +224,32 @@ void Tour::chat() {
 }
 
 void Tour::wilds() {
+    talkTo("Guard Bram");
+    hearOut();
+    shoot("gate");
     takeExitTo(kWood);
     approach("Bristle boar");
+    dismissNotices();
     useSkill(1);
-    tick(6);
+    tick(7);
     save("fight");
     defeat("Bristle boar");
     shoot("loot");
+    defeat("Bristle boar");
+    await("the next level", [] { return me()->clevel == 2; });
+    tick(kSettleFrames / 2);
+    dismissNotices();
+    save("level-up");
     takeExitTo(kCanyon);
     approach("Rock crab");
     shoot("canyon");
+}
+
+void Tour::death() {
+    await("death", [] { return me()->isDead(); });
+    shoot("death");
+    shootAfter("a question", "revive");
+    revive(true);
 }
 
 void Tour::serverMapChange() {

@@ -19,13 +19,17 @@ private:
     void company();
     void chat();
     void wilds();
+    void death();
     void serverMapChange();
 
-    // Both let the animations settle first.
+    void toggleAnalogPad();
+
+    // Both let the animations settle, and send banners and notices away, first.
     void shoot(const std::string& name);
     void shootWindow(int id, const std::string& name);
     // Takes the picture when the player has next waited for `what`.
     void shootAfter(const std::string& what, const std::string& name);
+    void dismissNotices();
     void save(const std::string& name);
 
     std::string folder_;

@@ -9,6 +9,7 @@
 #include "standin/play/Combat.h"
 #include "standin/play/Companion.h"
 #include "standin/play/Items.h"
+#include "standin/play/Parties.h"
 #include "standin/play/Realm.h"
 #include "standin/play/Travel.h"
 #include "standin/wire/GameSession.h"
@@ -100,6 +101,13 @@ void StandIn::pushMapChange(const std::string& characterName, int mapId) {
     asio::post(servers_->io, [this, characterName, mapId] {
         Realm& realm = servers_->realm;
         if (Character* player = realm.named(characterName)) Travel::pushMapChange(realm, *player, mapId);
+    });
+}
+
+void StandIn::pushInvitation(const std::string& characterName) {
+    asio::post(servers_->io, [this, characterName] {
+        Realm& realm = servers_->realm;
+        if (Character* player = realm.named(characterName)) Parties::invite(realm, *realm.companion.self, *player);
     });
 }
 

@@ -44,6 +44,8 @@ public:
     void dropGameClients();
     // Moves a player by the game server's map change, which leads through the image download.
     void pushMapChange(const std::string& characterName, int mapId);
+    // Has the companion invite a player to a party.
+    void pushInvitation(const std::string& characterName);
 
 private:
     struct Servers;

@@ -104,6 +104,7 @@ public:
 
     // Steps inside an open window.
     void selectInBag(const std::string& item);
+    void selectWorn(const std::string& item);
     void selectSkill(int skillId);
     void toggleChatPanel();
     void whisper(const std::string& text);

@@ -133,14 +133,18 @@ void Player::discard(const std::string& item) {
     });
 }
 
-void Player::takeOff(const std::string& item) {
-    openCharacterTab(TabScreenNew::kEquipmentTab);
+void Player::selectWorn(const std::string& item) {
     const Ref<TabMySeftNew> tab = currentTab<TabMySeftNew>();
     const Array<Ref<Item>> worn = me()->arrItemBody;
     for (const Ref<Item>& one : worn) {
         if (one && one->template_->name == item) tap(cellOf(one->indexUI, tab->xBGHuman, tab->yCells()));
     }
-    tap(*tab->cmdGo);
+}
+
+void Player::takeOff(const std::string& item) {
+    openCharacterTab(TabScreenNew::kEquipmentTab);
+    selectWorn(item);
+    tap(*currentTab<TabMySeftNew>()->cmdGo);
     await(item + " to come off", [&] { return !wears(item) && countOf(item) > 0; });
     closeWindow();
 }
