@@ -40,7 +40,7 @@ public:
     void updateKey() override {}
     virtual void init() {}
     // The window passes keys here; a tab is never a screen of its own.
-    virtual void keypress(int /*keyCode*/) {}  // NOLINT(bugprone-virtual-near-miss)
+    virtual void keypress(int /*keyCode*/) {}
 
     std::string nameTab;
     std::int8_t typeTab = INVENTORY;

@@ -48,7 +48,7 @@ void TabScreenNew::moveAlongStrip() {
     }
 }
 
-void TabScreenNew::updatekey() {  // NOLINT(bugprone-virtual-near-miss)
+void TabScreenNew::updatekey() {
     if (MainTabNew::Focus == 0) moveAlongStrip();
     getCurrentTab()->updateKey();
     WindowKit::performIfTappedOrKey(cmdClose, KeyIndex::kSoftRight);

@@ -25,7 +25,7 @@ public:
     void SetInit();
 
     // The game screen calls this one, which ends with the inherited updateKey.
-    void updatekey();  // NOLINT(bugprone-virtual-near-miss)
+    void updatekey();
     void update() override;
     void updatePointer() override;
     void keyPress(int keyCode) override;

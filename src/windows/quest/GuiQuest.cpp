@@ -84,7 +84,7 @@ void GuiQuest::SetPosClose(const Ref<Command>& cmd) const {
     WindowKit::placeClose(cmd, kX + kWidth, kY);
 }
 
-void GuiQuest::updateKey() {  // NOLINT(bugprone-virtual-near-miss)
+void GuiQuest::updateKey() {
     info->updatecm();
     info->updateKey();
     const int entryHeight = Image::getHeight(loadImageInterface::bgQuestLineFocus);

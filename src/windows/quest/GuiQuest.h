@@ -16,8 +16,8 @@ public:
 
     void SetPosClose(const Ref<Command>& cmd) const;
     // The icon bar calls these two, not those of a chat page.
-    void update() {}   // NOLINT(bugprone-virtual-near-miss)
-    void updateKey();  // NOLINT(bugprone-virtual-near-miss)
+    void update() {}
+    void updateKey();
     void paint(mGraphics& g);
 
     int selectTab = 0;
