@@ -31,7 +31,7 @@ void PushManager::OnMessageReceived(const PushMessage& message) {
     if (!message.from.empty()) Log::plain("from: " + message.from);
     if (message.link) Log::plain("link: " + *message.link);
     if (!message.data.empty()) Log::plain("data:");
-    for (const auto& [key, value] : message.data) Log::plain("  " + key + ": " + value);
+    for (const auto& [key, value] : message.data) Log::plain(std::string("  ").append(key).append(": ").append(value));
 }
 
 bool PushManager::LogTaskCompletion(const PushTask& task, const std::string& operation) {
