@@ -122,6 +122,8 @@ TEST_F(Company, TheCompanionBefriendsTradesAndDuels) {
 }
 
 TEST_F(Company, TheCompanionFollowsHerPartyUntilItEnds) {
+    // Too quick to miss: only the damage of her last blow can be seen.
+    world.rules.base.at(standin::kSpeed) = 100;
     begin();
     contact("Pip", kInviteToParty);
     await("the party", [] { return Party::vCharinParty.size() == 2; });
