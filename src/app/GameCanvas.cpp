@@ -6,6 +6,7 @@
 #include "app/GameMidlet.h"
 #include "app/tScreen.h"
 #include "core/Util.h"
+#include "core/dormant/SoundMn.h"
 #include "core/mSystem.h"
 #include "game/GameScr.h"
 #include "graphics/mFont.h"
@@ -39,13 +40,17 @@ Ref<InfoServer> shownServerNotice() {
 }  // namespace
 
 void GameCanvas::update() {
+    debugUpdate.removeAllElements();
     pulse(isEff1, timeTickEff1, kFastPulseMs);
     pulse(isEff2, timeTickEff2, kSlowPulseMs);
     if (taskTick > 0) --taskTick;
 
     const bool completed = guarded("tick", [] {
         countTick();
-        if (currentScreen) updateScreen();
+        if (currentScreen) {
+            updateScreen();
+            SoundMn::gI().update();
+        }
         updateTopNotice();
         if (const auto notice = shownServerNotice()) notice->update();
         InfoDlg::update();
@@ -90,6 +95,7 @@ void GameCanvas::paint(mGraphics& /*gx*/) {
     resetTrans(g);
     g.setColor(0);
     g.fillRect(0, 0, w, h);
+    debugPaint.removeAllElements();
     // A dialog that blocks the input must be seen even when the screen under it fails.
     if (currentScreen) guarded("painting the screen", [this] { currentScreen->paint(g); });
 

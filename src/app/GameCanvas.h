@@ -6,9 +6,11 @@
 
 #include "app/KeyIndex.h"
 #include "app/TCanvas.h"
+#include "app/dormant/CanvasSpares.h"
 #include "core/Array.h"
 #include "core/Position.h"
 #include "core/Ref.h"
+#include "core/Sound.h"
 #include "core/mVector.h"
 #include "graphics/ImageLoader.h"
 #include "graphics/mGraphics.h"
@@ -29,7 +31,11 @@ class TabScreenNew;
 class tScreen;
 
 // The hub of the client: the current screen, the dialog slot, the menu, and all key and pointer state.
-class GameCanvas : public TCanvas, public IActionListener, public ImageLoader, public CanvasScenery {
+class GameCanvas : public TCanvas,
+                   public IActionListener,
+                   public ImageLoader,
+                   public CanvasScenery,
+                   public CanvasSpares {
 public:
     // Actions of perform().
     static constexpr int ENDDLG = 8882, cEndDgl = 8882;
@@ -93,6 +99,7 @@ public:
     static inline bool isLoading = false, isTouch = true, isTouchControl = false;
     static inline bool isTouchControlSmallScreen = false, isTouchControlLargeScreen = false;
     static inline bool isMoveNumberPad = true, lowGraphic = false, isTestLocal = true, paintBG = true;
+    static inline bool& isPlaySound = Sound::isPlaySound;
 
     static inline Array<Ref<mBitmap>> imgBorder = Array<Ref<mBitmap>>(3);
     static inline int borderConnerW = 0, borderConnerH = 0, borderLineW = 0, borderLineH = 0;

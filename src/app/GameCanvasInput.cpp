@@ -106,6 +106,7 @@ void GameCanvas::onPointerPressed(int x, int y) {
     lastTimePress = mSystem::currentTimeMillis();
     pxFirst = pxLast = px = x;
     pyFirst = pyLast = py = y;
+    // Nothing else empties the trail.
     listPoint.removeAllElements();
 }
 

@@ -10,6 +10,7 @@
 #include "graphics/loadImageInterface.h"
 #include "graphics/mFont.h"
 #include "platform/Settings.h"
+#include "ui/Command.h"
 #include "ui/Paint.h"
 #include "ui/dialog/Input2Dlg.h"
 #include "ui/dialog/InputDlg.h"
@@ -68,6 +69,7 @@ void GameCanvas::initGame() {
     mSystem::gcc();
     paintz = makeRef<Paint>();
     loadBegin();
+    cmdError = makeRef<Command>("", kErrorAction);
 }
 
 void GameCanvas::loadBegin() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Ref.h"
+#include "core/dormant/Asset.h"
 
 class GameCanvas;
 
@@ -18,6 +19,7 @@ public:
 
     static inline Ref<GameMidlet> instance;
     static inline Ref<GameCanvas> gameCanvas;
+    static inline Asset asset;
     // The game server.
     static inline std::string IP;
     static inline int PORT = 19151;

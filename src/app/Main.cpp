@@ -55,7 +55,7 @@ void Main::fixedTick() {
         isRun = true;
         deriveDeviceFlags();
     }
-    guarded("keyboard", ipKeyboard::update);
+    ipKeyboard::update();
     GameMidlet::gameCanvas->update();
     TField::closeAbandonedKeyboard();
     Image::update();

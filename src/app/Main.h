@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Ref.h"
+#include "core/Resources.h"
 #include "graphics/mGraphics.h"
 #include "platform/Application.h"
 
@@ -11,7 +12,10 @@ class GameMidlet;
 // The root behaviour: fixes the order of all work in a tick and in an event.
 class Main : public Application {
 public:
-    static constexpr int IP_APPSTORE = 3, PC_VERSION = 4, WINDOWSPHONE = 5;
+    static constexpr int IPHONE_JB = 2, IP_APPSTORE = 3, PC_VERSION = 4, WINDOWSPHONE = 5;
+    static constexpr int versionIp = 0, numberQuit = 1, sizeMiniMap = -1;
+    static constexpr bool isMiniApp = true, isWindowsPhone = false;
+    static constexpr const char* res = Resources::res;
 
     static inline std::string mainThreadName;
     static inline bool started = false;

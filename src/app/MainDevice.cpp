@@ -12,6 +12,7 @@ void Main::deriveDeviceFlags() {
     isIpad = generation == Generation::iPadUnknown;
     isIpod = generation == Generation::iPodTouch4Gen;
     isIphone4 = generation == Generation::iPhone4;
+    isSprite = mGraphics::zoomLevel == 1 && !isWindowsPhone;
     IMEI = Device::id();
 }
 

@@ -4,9 +4,10 @@
 #include <string>
 
 #include "core/Array.h"
+#include "core/dormant/ArrayCast.h"
 
 // The record store: one file per record. Other threads are served by the main thread's next tick.
-class Rms {
+class Rms : public ByteConversions {
 public:
     static constexpr const char* rms_Auto = "autosetting";
 

@@ -54,7 +54,7 @@ void Sound::load(const std::string& filename, int pos) {
 }
 
 void Sound::play(int id, float volume) {
-    if (!isNotPlay) start(volume, id);
+    if (!isNotPlay && isPlaySound) start(volume, id);
 }
 
 void Sound::start(float volume, int pos) {
@@ -74,14 +74,16 @@ void Sound::playMus(int type, float vl) {
 }
 
 void Sound::playSoundBGLoop(int id, float volume) {
-    if (!player().music.has(id)) return;
     AudioSource& channel = player().SoundBGLoop;
-    if (!channel.isPlaying()) {
-        channel.loop = true;
-        channel.volume = volume;
-    }
-    channel.clip = player().music[id];
-    channel.play();
+    playOn(&channel, id, channel.isPlaying() ? channel.volume : volume, true);
+}
+
+void Sound::playOn(AudioSource* channel, int id, float volume, bool loop) {
+    if (!isPlaySound || !channel || !player().music.has(id)) return;
+    channel->loop = loop;
+    channel->volume = volume;
+    channel->clip = player().music[id];
+    channel->play();
 }
 
 bool Sound::isPlayingSoundBG(int /*id*/) {

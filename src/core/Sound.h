@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "core/Array.h"
@@ -10,7 +11,8 @@ class AudioSource;
 // It works on the main thread only; a call from another thread is logged and has no effect.
 class Sound {
 public:
-    static inline bool isNotPlay = false;
+    // The canvas offers isPlaySound as its own switch.
+    static inline bool isNotPlay = false, isPlaySound = true;
     // The number of tunes, and so the slot of the first effect.
     static inline int l1 = 0;
 
@@ -36,8 +38,22 @@ public:
 
     static void stop();
     static void stopAllz();
-    static void stopAllBg() { stopAllz(); }
+    static void stopAllBg();
+    static bool isPlaying() { return false; }
+
+    // Channels for a looping run sound and for a sound of nature. Nothing makes them, and a missing one is silent.
+    static inline std::shared_ptr<AudioSource> SoundRun, SoundWater;
+    static void playSoundRun(int id, float volume);
+    static void resumMusic();
+    static void sTopSoundRun();
+    static bool isPlayingSound();
+    static void playSoundNatural(int id, float volume, bool isLoop);
+    static void stopSoundNatural(int id);
+    static bool isPlayingSoundatural(int id);
 
     static const AudioSource& musicChannel();
     static const AudioSource& effectChannel();
+
+private:
+    static void playOn(AudioSource* channel, int id, float volume, bool loop);
 };

@@ -4,13 +4,15 @@
 #include <string>
 
 #include "core/Array.h"
+#include "core/Math.h"
 #include "core/Ref.h"
+#include "core/dormant/SystemArrays.h"
 #include "platform/Color.h"
 
 class Image;
 class mFont;
 
-class mSystem {
+class mSystem : public SystemArrays {
 public:
     static std::int64_t currentTimeMillis();
     static std::int64_t currentTimeMillis_() { return currentTimeMillis(); }
@@ -26,33 +28,16 @@ public:
     static void gcc();
     static void my_Gc() { gcc(); }
     static void freeData() { gcc(); }
+    static void RecycleImageAndroid(const Ref<Image>& img) {
+        if (img) gcc();
+    }
 
     static void println(const std::string& text);
     static void outloi(const std::string& text);
     static void outz(const std::string& /*text*/) {}
     static void reQuetURL(const std::string& url);
 
-    static Array<Array<int>> new_M_Int(int rows, int columns) { return {rows, Array<int>(columns)}; }
-    static Array<Array<std::string>> new_M_String(int rows, int columns) { return {rows, Array<std::string>(columns)}; }
-    static Array<Bytes> new_M_Byte(int rows, int columns) { return {rows, Bytes(columns)}; }
-    static Array<Array<Bytes>> new_M_Byte(int blocks, int rows, int columns) {
-        return {blocks, new_M_Byte(rows, columns)};
-    }
-    // Every row becomes a zeroed one of that size, for any element type.
-    template <class Number>
-    static void setDataArr(Array<Array<Number>>& data, int length) {
-        data.fill(Array<Number>(length));
-    }
-    template <class Number>
-    static void setDataArr(Array<Array<Array<Number>>>& data, int length1, int length2) {
-        data.fill({length1, Array<Number>(length2)});
-    }
-
-    // ASCII, with "?" for every other character.
-    static Bytes convertToSbyte(const std::string& text);
-    static void arraycopy(const Bytes& scr, int scrPos, Bytes& dest, int destPos, int lenght);
-    // Inserts the run, unless `scr` is too short for it.
-    static void arrayReplace(const Bytes& scr, int scrPos, Bytes& dest, int destPos, int lenght);
+    static constexpr int abs(int i) { return Math::abs(i); }
     static int bezier(int p0, int p1, int p2, float t);
 
     static Color setColor(int rgb) { return Color::fromRgb(rgb); }

@@ -4,9 +4,10 @@
 #include <string>
 
 #include "core/Array.h"
+#include "core/dormant/ArrayCast.h"
 
 // Reads big-endian values. At the end of the data single bytes read as 0, and anything longer throws.
-class myReader {
+class myReader : public ByteConversions {
 public:
     myReader() = default;
     explicit myReader(Bytes data) : buffer(std::move(data)), open_(true) {}

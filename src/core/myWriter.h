@@ -4,9 +4,10 @@
 #include <string>
 
 #include "core/Array.h"
+#include "core/dormant/ArrayCast.h"
 
 // Appends big-endian values; numbers are cut to the width written.
-class myWriter {
+class myWriter : public ByteConversions {
 public:
     void writeByte(int value) { writeNumber(value, 1); }
     void writeSByte(int value) { writeByte(value); }
@@ -14,6 +15,7 @@ public:
     void write(int value) { writeByte(value); }
     void write(const Bytes& data);
     void writeSByte(const Bytes& data) { write(data); }
+    void writeUnsignedByte(const Array<std::uint8_t>& data) { write(ArrayCast::cast(data)); }
     void writeShort(int value) { writeNumber(value, 2); }
     void writeUnsignedShort(int value) { writeShort(value); }
     void writeInt(std::int32_t value) { writeNumber(value, 4); }

@@ -5,6 +5,7 @@
 
 #include "core/Array.h"
 #include "core/Ref.h"
+#include "core/dormant/ArrayCast.h"
 #include "core/mHashtable.h"
 #include "graphics/mBitmap.h"
 #include "platform/Color.h"
@@ -12,7 +13,7 @@
 class Texture;
 
 // A texture with its size in device pixels.
-class Image {
+class Image : public ByteConversions {
 public:
     Image();
 

@@ -1,5 +1,7 @@
 #include "graphics/SmallImage.h"
 
+#include <numeric>
+
 #include "core/DataInputStream.h"
 #include "core/mSystem.h"
 #include "graphics/Image.h"
@@ -49,6 +51,8 @@ void SmallImage::readImage() {
     guarded("reading /file/tv_image", [] {
         DataInputStream in("/file/tv_image");
         smallImg = Array<Entry>(in.readShort());
+        IdBigImage.resize(smallImg.size());
+        std::iota(IdBigImage.begin(), IdBigImage.end(), 0);
         Log::plain("SUM IMAGE ---> smallImg " + std::to_string(smallImg.size()));
         for (Entry& entry : smallImg) {
             entry = {in.readShort(), in.readShort(), in.readShort(), in.readShort(), in.readShort()};

@@ -26,6 +26,8 @@ public:
     static constexpr const char* pathMob = "x2/mob/";
 
     static inline Array<Entry> smallImg;
+    // Entry i is i.
+    static inline Array<int> IdBigImage;
     static inline Array<Ref<mBitmap>> imgbig;
     // Pictures received one by one, or imgEmpty for an id known to have none.
     static inline mHashtable<int, Ref<mBitmap>> imgNew;

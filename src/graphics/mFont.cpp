@@ -145,14 +145,3 @@ Array<std::string> mFont::splitFontArray(const std::string& src, int lineWidth) 
 Array<std::string> mFont::split(const std::string& text, const std::string& separator) {
     return Util::split(text, separator);
 }
-
-std::string mFont::splitFirst(const std::string& str) {
-    const Array<std::string> words = split(str, " ");
-    std::string initials;
-    for (int i = 0; i + 1 < words.size(); ++i) initials += Text::slice(words[i] + " ", 0, 1) + "-";
-    return initials + words[words.size() - 1];
-}
-
-bool mFont::compare(const std::string& strSource, const std::string& str) {
-    return Text::length(str) == 1 && strSource.find(str) != std::string::npos;
-}

@@ -32,6 +32,7 @@ public:
     static void loadBegin();
 
     mFont(const std::string& namefont, int ID, int size, int color);
+    mFont(int ID, int color) : fontSys(ID, color) {}
 
     void drawString(mGraphics& g, const std::string& st, int x, int y, int align) const;
     // With a shadow in the `shadow` font.
@@ -51,8 +52,10 @@ public:
     mVector<std::string> splitFontVector(const std::string& src, int lineWidth) const;
     Array<std::string> splitFontArray(const std::string& src, int lineWidth) const;
     static Array<std::string> split(const std::string& text, const std::string& separator);
-    static std::string splitFirst(const std::string& str);
-    static bool compare(const std::string& strSource, const std::string& str);
+    static std::string splitFirst(const std::string& str) { return FontSys::splitFirst(str); }
+    static bool compare(const std::string& strSource, const std::string& str) {
+        return FontSys::compare(strSource, str);
+    }
 
     std::string name;
     FontSys fontSys;

@@ -112,7 +112,11 @@ void mGraphics::drawString(const std::string& s, int x, int y, const TextStyle& 
 }
 
 void mGraphics::drawImage(const Ref<mBitmap>& image, int x, int y, int anchor) {
-    drawRegion(image, 0, 0, getImageWidth(image), getImageHeight(image), TRANS_NONE, x, y, anchor);
+    drawTransformed(image, TRANS_NONE, x, y, anchor);
+}
+
+void mGraphics::drawTransformed(const Ref<mBitmap>& image, int transform, int x, int y, int anchor) {
+    drawRegion(image, 0, 0, getImageWidth(image), getImageHeight(image), transform, x, y, anchor);
 }
 
 void mGraphics::drawRegion(const Ref<mBitmap>& bitmap, int x0, int y0, int w0, int h0, int transform, int x, int y,

@@ -47,12 +47,18 @@ public:
     void drawString(const std::string& s, int x, int y, const TextStyle& style, int wString);
 
     void drawImage(const Ref<mBitmap>& image, int x, int y, int anchor = TOP | LEFT);
+    // The whole picture, flipped or turned.
+    void drawTransformed(const Ref<mBitmap>& image, int transform, int x, int y, int anchor);
     void drawRegion(const Ref<mBitmap>& bitmap, int x0, int y0, int w0, int h0, int transform, int x, int y,
                     int anchor);
+    void drawRegionScalse(const Ref<mBitmap>& bitmap, int x0, int y0, int w0, int h0, int transform, int x, int y,
+                          int anchor, int /*tileScale*/) {
+        drawRegion(bitmap, x0, y0, w0, h0, transform, x, y, anchor);
+    }
     // `opacity` runs from 0 to 255. Of the transforms only the mirror applies.
     void drawRegionOpacity(const Ref<mBitmap>& bitmap, int x0, int y0, int w0, int h0, int transform, int x, int y,
                            int anchor, int opacity);
-    // The cores of the two above, in device pixels.
+    // The cores of drawRegion and drawRegionOpacity, in device pixels.
     void _drawRegion(const Image& image, Rect source, int transform, int x, int y, int anchor);
     void _drawRegionOpacity2(const Image& image, Rect source, int transform, int x, int y, int anchor, int opacity);
 

@@ -116,9 +116,8 @@ void Command::paint(mGraphics& g, int transform) const {
     paintBackground(g, isFocus);
     int centerX = x + w / 2;
     if (img) {
-        const Ref<mBitmap>& picture = isFocus ? imgFocus : img;
-        g.drawRegion(picture, 0, 0, Image::getWidth(picture), Image::getHeight(picture), transform,
-                     x + img->getWidth() / 2, y + img->getHeight() / 2, StaticObj::VCENTER_HCENTER);
+        g.drawTransformed(isFocus ? imgFocus : img, transform, x + img->getWidth() / 2, y + img->getHeight() / 2,
+                          StaticObj::VCENTER_HCENTER);
         centerX -= img->getHeight() / 2 + (caption == kLoginCaption ? 8 : 0);
     }
     paintCaption(g, centerX, kBareCaptionTop);

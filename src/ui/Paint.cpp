@@ -21,10 +21,6 @@ using Skin = loadImageInterface;
 constexpr int kOutset = 3;
 constexpr int kSoftKeyHalfWidth = 35;
 
-void drawWhole(mGraphics& g, const Picture& picture, int transform, int x, int y, int anchor) {
-    g.drawRegion(picture, 0, 0, Image::getWidth(picture), Image::getHeight(picture), transform, x, y, anchor);
-}
-
 int tileCount(int length, int step, int extra) {
     return step < 1 ? 0 : length / step + extra;
 }
@@ -42,7 +38,7 @@ void paintTopAndBottom(mGraphics& g, const Rect& box, const Picture& tile, int l
     for (int i = 0; i < count; ++i) {
         const int x = left + i * stepAcross(tile);
         g.drawImage(tile, x, box.y - kOutset);
-        drawWhole(g, tile, mGraphics::TRANS_ROT180, x, box.y + box.h + kOutset, StaticObj::BOTTOM_LEFT);
+        g.drawTransformed(tile, mGraphics::TRANS_ROT180, x, box.y + box.h + kOutset, StaticObj::BOTTOM_LEFT);
     }
 }
 
@@ -51,7 +47,7 @@ void paintSides(mGraphics& g, const Rect& box, const Picture& tile, int top, int
     for (int i = 0; i < count; ++i) {
         const int y = top + i * stepDown(tile);
         g.drawImage(tile, box.x - kOutset, y);
-        drawWhole(g, tile, mGraphics::TRANS_ROT180, box.x + box.w + kOutset, y, StaticObj::TOP_RIGHT);
+        g.drawTransformed(tile, mGraphics::TRANS_ROT180, box.x + box.w + kOutset, y, StaticObj::TOP_RIGHT);
     }
 }
 
@@ -153,9 +149,9 @@ void Paint::paintOutlines(mGraphics& g, int x, int y, int w, int h) {
 
 void Paint::paintCorners(mGraphics& g, const Ref<mBitmap>& corner, int left, int top, int right, int bottom) {
     g.drawImage(corner, left, top);
-    drawWhole(g, corner, mGraphics::TRANS_MIRROR, right, top, StaticObj::TOP_RIGHT);
-    drawWhole(g, corner, mGraphics::TRANS_MIRROR_ROT180, left, bottom, StaticObj::BOTTOM_LEFT);
-    drawWhole(g, corner, mGraphics::TRANS_ROT180, right, bottom, StaticObj::BOTTOM_RIGHT);
+    g.drawTransformed(corner, mGraphics::TRANS_MIRROR, right, top, StaticObj::TOP_RIGHT);
+    g.drawTransformed(corner, mGraphics::TRANS_MIRROR_ROT180, left, bottom, StaticObj::BOTTOM_LEFT);
+    g.drawTransformed(corner, mGraphics::TRANS_ROT180, right, bottom, StaticObj::BOTTOM_RIGHT);
 }
 
 void Paint::paintFrameKovalt(int x, int y, int w, int h, mGraphics& g) {
@@ -223,7 +219,7 @@ void Paint::PaintBGSubIcon(int x, int y, int n, mGraphics& g) {
     const int centre = std::max(n, 1) + 1;
     g.drawImage(cap, x, y);
     for (int i = 1; i < 2 * centre; ++i) g.drawImage(Skin::imgSubMenu[i == centre ? 2 : 1], x + i * step, y);
-    drawWhole(g, cap, mGraphics::TRANS_MIRROR, x + 2 * centre * step, y, StaticObj::TOP_LEFT);
+    g.drawTransformed(cap, mGraphics::TRANS_MIRROR, x + 2 * centre * step, y, StaticObj::TOP_LEFT);
 }
 
 void Paint::paintFocus(mGraphics& g, int x, int y, int w, int h, int coutFc) {
@@ -231,7 +227,7 @@ void Paint::paintFocus(mGraphics& g, int x, int y, int w, int h, int coutFc) {
     const int left = x + coutFc - 2, right = x + w - coutFc + 3;
     const int top = y + coutFc - 2, bottom = y + h - coutFc + 3;
     g.drawImage(corner, left, top);
-    drawWhole(g, corner, mGraphics::TRANS_MIRROR, right, top, StaticObj::TOP_RIGHT);
-    drawWhole(g, corner, mGraphics::TRANS_MIRROR_ROT90, right, bottom, StaticObj::BOTTOM_RIGHT);
-    drawWhole(g, corner, mGraphics::TRANS_ROT270, left, bottom, StaticObj::BOTTOM_LEFT);
+    g.drawTransformed(corner, mGraphics::TRANS_MIRROR, right, top, StaticObj::TOP_RIGHT);
+    g.drawTransformed(corner, mGraphics::TRANS_MIRROR_ROT90, right, bottom, StaticObj::BOTTOM_RIGHT);
+    g.drawTransformed(corner, mGraphics::TRANS_ROT270, left, bottom, StaticObj::BOTTOM_LEFT);
 }

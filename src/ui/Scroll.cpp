@@ -15,6 +15,8 @@ int cellAt(int position, int size) {
 
 }  // namespace
 
+const Ref<Scroll> Scroll::scrMain = makeRef<Scroll>();
+
 Ref<Scroll> Scroll::gI() {
     static const Ref<Scroll> gII = makeRef<Scroll>();
     return gII;

@@ -16,6 +16,11 @@ public:
 // The touch controller of a list or grid. The selection may lie beyond the last item: its users check it.
 class Scroll : public DragGesture {
 public:
+    // No list reads these; the game screen has its own.
+    static inline int indexSize = 28, indexTitle = 0, indexSelect = 0, indexRow = -1, indexMenu = 0, indexCard = -1;
+    static inline int indexRowMax = 0;
+    static const Ref<Scroll> scrMain;
+
     static Ref<Scroll> gI();
 
     // `nItem` counts the rows of a grid.

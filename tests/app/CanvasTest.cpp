@@ -103,6 +103,9 @@ TEST_F(CanvasTest, AReleaseIsSeenOnceAndADragIsNoTap) {
     EXPECT_FALSE(GameCanvas::isPointerSelect);
     tick(5);
     EXPECT_EQ(probe->releases, 2);
+    ASSERT_FALSE(GameCanvas::listPoint.empty());
+    tap(10, 10);
+    EXPECT_TRUE(GameCanvas::listPoint.empty()) << "the trail of the last drag";
 }
 
 TEST_F(CanvasTest, APulseNeverLastsTwoTicks) {

@@ -43,6 +43,27 @@ TEST_F(MusicTest, AnEffectCutsTheOneBefore) {
     EXPECT_EQ(playingOn(Sound::effectChannel()), "");
 }
 
+TEST_F(MusicTest, TheSpareChannelsPlayOnlyOnceMadeAndTheMainSwitchSilencesAll) {
+    Music::init();
+    Sound::playSoundRun(9, 1);
+    EXPECT_FALSE(Sound::isPlayingSound());
+
+    Sound::SoundRun = std::make_shared<AudioSource>();
+    Sound::SoundWater = std::make_shared<AudioSource>();
+    for (const bool on : {true, false}) {
+        Sound::stopAllBg();
+        Sound::isPlaySound = on;
+        Music::play(0, 5);
+        Music::play(Music::RUN, 1);
+        Sound::playSoundRun(9, 1);
+        Sound::playSoundNatural(1, 1, false);
+        EXPECT_EQ(playingOn(*Sound::SoundRun), on ? "res/sound/3" : "");
+        EXPECT_EQ(Sound::isPlayingSoundatural(0), on);
+        EXPECT_EQ(Sound::musicChannel().isPlaying(), on);
+        EXPECT_EQ(Sound::effectChannel().isPlaying(), on);
+    }
+}
+
 TEST_F(MusicTest, AnotherThreadPlaysNothing) {
     Music::init();
     std::async(std::launch::async, [] { Music::play(Music::RUN, 1); }).get();

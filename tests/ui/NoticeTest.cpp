@@ -49,6 +49,12 @@ TEST_F(NoticeTest, LinesThatBeginAlikeAreMerged) {
     }
 }
 
+TEST_F(NoticeTest, OneSpeakersChatDoesNotGrowTheQueueWithoutEnd) {
+    for (int i = 0; i < 500; ++i)
+        Info::addInfo("Speaker: " + std::to_string(i) + std::string(100, 'x'), 80, mFont::tahoma_7_white);
+    EXPECT_LT(waiting(Info::queue).size(), 15000U);
+}
+
 TEST_F(NoticeTest, TheQueueKeepsElevenLinesAndShowsThemInTurn) {
     for (char line = 'a'; line <= 'l'; ++line) InfoMe::addInfo(std::string(1, line));
     std::string shown;

@@ -38,18 +38,18 @@ std::u32string decodeUtf16(const Files::Content& bytes) {
 
 }  // namespace
 
-Bytes mSystem::convertToSbyte(const std::string& text) {
+Bytes SystemArrays::convertToSbyte(const std::string& text) {
     Bytes ascii;
     for (const char32_t c : Text::decode(text)) ascii.push_back(static_cast<std::int8_t>(c > 127 ? '?' : c));
     return ascii;
 }
 
-void mSystem::arraycopy(const Bytes& scr, int scrPos, Bytes& dest, int destPos, int lenght) {
+void SystemArrays::arraycopy(const Bytes& scr, int scrPos, Bytes& dest, int destPos, int lenght) {
     runOf(dest, destPos, lenght);
     for (const std::int8_t byte : runOf(scr, scrPos, lenght)) dest[destPos++] = byte;
 }
 
-void mSystem::arrayReplace(const Bytes& scr, int scrPos, Bytes& dest, int destPos, int lenght) {
+void SystemArrays::arrayReplace(const Bytes& scr, int scrPos, Bytes& dest, int destPos, int lenght) {
     if (lenght > scr.size() - scrPos) return;
     Bytes joined = runOf(dest, 0, destPos);
     for (const auto& run : {runOf(scr, scrPos, lenght), runOf(dest, destPos, dest.size() - destPos)}) {

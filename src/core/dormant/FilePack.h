@@ -6,6 +6,8 @@
 #include "core/Array.h"
 #include "core/Ref.h"
 
+class Image;
+
 // Several small files in one, lightly scrambled: a count, each name with its data length, then all the data.
 class FilePack {
 public:
@@ -15,6 +17,10 @@ public:
     static void reset() { instance = nullptr; }
     // Scrambles and unscrambles alike. It hides nothing from a reader of this file, and is not meant to.
     static void encode(Bytes& bytes);
+    static int encode(int i) { return i; }
+    // A pack holds no pictures.
+    static Ref<Image> getImg(const std::string& /*path*/) { return nullptr; }
+    static Ref<Image> loadImage(const std::string& /*fileName*/) { return nullptr; }
 
     // A cut pack keeps the entries that are whole.
     explicit FilePack(const Bytes& pack);

@@ -16,6 +16,7 @@ public:
         static SoundMn instance;
         return instance;
     }
+    void update() {}
     static bool isPlayRain() { return false; }
     static bool isPlayAirShip() { return false; }
 };

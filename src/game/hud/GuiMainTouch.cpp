@@ -76,8 +76,7 @@ void updateMailIcon() {
 }
 
 void paintArrow(mGraphics& g, const Ref<mBitmap>& picture, int transform, int x, int y) {
-    g.drawRegion(picture, 0, 0, mGraphics::getImageWidth(picture), mGraphics::getImageHeight(picture), transform, x, y,
-                 StaticObj::VCENTER_HCENTER);
+    g.drawTransformed(picture, transform, x, y, StaticObj::VCENTER_HCENTER);
 }
 
 }  // namespace

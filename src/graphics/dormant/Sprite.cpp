@@ -12,22 +12,28 @@ bool isTransform(int transform) {
 }  // namespace
 
 void Sprite::setImage(const Ref<mBitmap>& img, int frameWidth, int frameHeight) {
-    const int oldCount = std::exchange(frames, frameGrid(*img, frameWidth, frameHeight)).size();
-    sourceImage = img;
-    if (frames.size() < oldCount) {
-        customSequenceDefined = false;
-        sequenceIndex = 0;
-    }
-    if (!customSequenceDefined) useDefaultSequence();
-    if (frameWidth == srcFrameWidth && frameHeight == srcFrameHeight) return;
-
+    const bool fewer = frameGrid(*img, frameWidth, frameHeight).size() < frames.size();
+    const bool resized = frameWidth != srcFrameWidth || frameHeight != srcFrameHeight;
     const int refX = getRefPixelX();
     const int refY = getRefPixelY();
-    srcFrameWidth = frameWidth;
-    srcFrameHeight = frameHeight;
-    collisionRect = {0, 0, frameWidth, frameHeight};
+    if (fewer) customSequenceDefined = false;
+    initializeFrames(img, frameWidth, frameHeight, !fewer);
+    if (!resized) return;
+
+    setWidthImpl(frameWidth);
+    setHeightImpl(frameHeight);
+    initCollisionRectBounds();
     setRefPixelPosition(refX, refY);
     computeTransformedBounds(t_currentTransformation);
+}
+
+void Sprite::initializeFrames(const Ref<mBitmap>& image, int fWidth, int fHeight, bool maintainCurFrame) {
+    frames = frameGrid(*image, fWidth, fHeight);
+    sourceImage = image;
+    srcFrameWidth = fWidth;
+    srcFrameHeight = fHeight;
+    if (!maintainCurFrame) sequenceIndex = 0;
+    if (!customSequenceDefined) useDefaultSequence();
 }
 
 void Sprite::useDefaultSequence() {

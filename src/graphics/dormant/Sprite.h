@@ -19,6 +19,8 @@ class Sprite : public Layer, public mSprite {
 public:
     // The bits of a transform.
     static constexpr int Y_FLIP = 1, X_FLIP = 2, INVERTED_AXES = 4;
+    // With these, every pixel counts as solid.
+    static constexpr int ALPHA_BITMASK = 0, FULLY_OPAQUE_ALPHA = 0;
 
     static bool intersectRect(int r1x1, int r1y1, int r1x2, int r1y2, int r2x1, int r2y1, int r2x2, int r2y2) {
         return r2x1 < r1x2 && r2y1 < r1y2 && r1x1 < r2x2 && r1y1 < r2y2;
@@ -27,6 +29,8 @@ public:
     // Fewer frames than before restart the sequence. The reference pixel stays where it is on the screen.
     void setImage(const Ref<mBitmap>& img, int frameWidth, int frameHeight);
 
+    // Cuts the frames. A custom sequence stays.
+    void initializeFrames(const Ref<mBitmap>& image, int fWidth, int fHeight, bool maintainCurFrame);
     // Nothing means all frames in order.
     void setFrameSequence(const std::optional<Array<int>>& sequence);
     void setFrame(int index);
@@ -43,9 +47,10 @@ public:
     int getTransformedPtX(int ptX, int ptY, int transform) const { return transformed({ptX, ptY, 1, 1}, transform).x; }
     int getTransformedPtY(int ptX, int ptY, int transform) const { return transformed({ptX, ptY, 1, 1}, transform).y; }
     void setTransform(int transform);
+    void initCollisionRectBounds() { collisionRect = {0, 0, width, height}; }
 
     void defineCollisionRectangle(int rectX, int rectY, int rectWidth, int rectHeight);
-    // Every pixel counts as solid, so `pixelLevel` only narrows the test to the layers' own bounds.
+    // `pixelLevel` only narrows the test to the layers' own bounds.
     bool collidesWith(const Sprite& s, bool pixelLevel) const;
     bool collidesWith(const TiledLayer& t, bool pixelLevel) const;
     bool collidesWith(const mBitmap& image, int imageX, int imageY, bool pixelLevel) const;

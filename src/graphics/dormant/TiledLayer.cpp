@@ -12,14 +12,20 @@ void checkCell(int col, int row) {
 }  // namespace
 
 void TiledLayer::setStaticTileSet(const Ref<mBitmap>& image, int tileWidth, int tileHeight) {
-    tileSet = frameGrid(*image, tileWidth, tileHeight);
+    const int count = frameGrid(*image, tileWidth, tileHeight).size() + 1;
     setWidthImpl(columns * tileWidth);
     setHeightImpl(rows * tileHeight);
+    createStaticSet(image, count, tileWidth, tileHeight, count >= numberOfTiles);
+}
+
+void TiledLayer::createStaticSet(const Ref<mBitmap>& image, int noOfFrames, int tileWidth, int tileHeight,
+                                 bool maintainIndices) {
+    tileSet = frameGrid(*image, tileWidth, tileHeight);
     cellWidth = tileWidth;
     cellHeight = tileHeight;
     sourceImage = image;
-    const int oldCount = std::exchange(numberOfTiles, tileSet.size() + 1);
-    if (numberOfTiles >= oldCount) return;
+    numberOfTiles = noOfFrames;
+    if (maintainIndices) return;
     for (Array<int>& row : cellMatrix) row.fill(0);
     anim_to_static.clear();
 }

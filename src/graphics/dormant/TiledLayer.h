@@ -19,6 +19,9 @@ public:
     // The cells stay when the new set has at least as many tiles.
     void setStaticTileSet(const Ref<mBitmap>& image, int tileWidth, int tileHeight);
 
+    // `noOfFrames` counts the empty tile.
+    void createStaticSet(const Ref<mBitmap>& image, int noOfFrames, int tileWidth, int tileHeight,
+                         bool maintainIndices);
     int createAnimatedTile(int staticTileIndex);
     void setAnimatedTile(int animatedTileIndex, int staticTileIndex);
     int getAnimatedTile(int animatedTileIndex) const { return anim_to_static[-animatedTileIndex - 1]; }

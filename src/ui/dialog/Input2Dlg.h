@@ -26,6 +26,7 @@ public:
     Array<std::string> info;
     Ref<TField> tfInput = makeRef<TField>();
     Ref<TField> tfInput2 = makeRef<TField>();
+    Ref<Command> cmdClose = makeRef<Command>("", 1000);
     // 0 for the first field, 1 for the second.
     int focus = 0;
     int line = 0;

@@ -22,8 +22,7 @@ constexpr int kLinesPerRow = 2, kMaxExtraRows = 2;
 void paintMirrored(mGraphics& g, const Ref<mBitmap>& half, int centerY) {
     const int width = Image::getWidth(half);
     g.drawImage(half, GameCanvas::hw - width / 2, centerY, StaticObj::VCENTER_HCENTER);
-    g.drawRegion(half, 0, 0, width, Image::getHeight(half), mGraphics::TRANS_MIRROR, GameCanvas::hw + width / 2,
-                 centerY, StaticObj::VCENTER_HCENTER);
+    g.drawTransformed(half, mGraphics::TRANS_MIRROR, GameCanvas::hw + width / 2, centerY, StaticObj::VCENTER_HCENTER);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ public:
     void paint(mGraphics& g) override;
     void update() override;
 
-    static constexpr int w = 240, h = 110;
+    static constexpr int w = 240, h = 110, padLeft = 30;
 
     Array<std::string> info;
     std::string text;

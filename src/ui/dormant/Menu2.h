@@ -21,7 +21,7 @@ public:
     static inline std::int8_t isNPCMenu = NORMAL;
     // The list has a band that names one of vecFocus.
     static inline bool isGiaotiep = false;
-    static inline bool isPaint = true;
+    static inline bool isPaint = true, isLoadData = true;
     static inline int cmtoX = 0, cmx = 0, cmxLim = 0, xc = 0, ww = 0;
 
     void startAt(const mVector<Ref<Command>>& items, int placement, const std::string& name, bool isFocus,

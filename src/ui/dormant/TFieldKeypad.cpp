@@ -57,6 +57,7 @@ void TField::setVendorTypeMode(int layout) {
 void TField::setMode() {
     mode = (mode + 1) % (number123 + 1);
     lastKey = changeModeKey;
+    timeChangeMode = mSystem::currentTimeMillis() / 1000;
 }
 
 void TField::keyPressedAny(int keyCode) {

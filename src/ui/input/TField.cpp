@@ -96,6 +96,7 @@ bool TField::moveCaret(int step) {
     const int moved = caretPos + step;
     if (moved < 0 || moved > length()) return false;
     caretPos = moved;
+    showCaretCounter = MAX_SHOW_CARET_COUNER;
     setOffset(0);
     return true;
 }

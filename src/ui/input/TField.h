@@ -7,18 +7,20 @@
 
 #include "ui/Command.h"
 #include "ui/IActionListener.h"
+#include "ui/dormant/KeypadTables.h"
 #include "ui/input/TouchScreenKeyboardGame.h"
 
 class mGraphics;
 
 // A one-line text input. It takes key codes, and the text of the on-screen keyboard that it opened itself.
 // Positions and lengths count characters.
-class TField : public IActionListener {
+class TField : public IActionListener, public KeypadTables {
 public:
     static constexpr int INPUT_TYPE_ANY = 0, INPUT_TYPE_NUMERIC = 1, INPUT_TYPE_PASSWORD = 2;
     static constexpr int INPUT_ALPHA_NUMBER_ONLY = 3;
     static constexpr int KEY_LEFT = 14, KEY_RIGHT = 15, KEY_CLEAR = 19;
     static constexpr int CARET_WIDTH = 1, CARET_HEIGHT = 14, TEXT_GAP_X = 4;
+    static constexpr int CARET_SHOWING_TIME = 5, MAX_SHOW_CARET_COUNER = 10;
     static constexpr int kNoKey = -1984;
 
     // Keypad layouts and letter modes; they matter only while isQwerty is off.
@@ -28,6 +30,9 @@ public:
     static inline int mode = abc;
     static inline int typeXpeed = 2, changeModeKey = 11, changeDau = 0;
     static inline int lastKey = kNoKey;
+    // When the letter mode or the focus last changed, in seconds.
+    static inline std::int64_t timeChangeMode = 0;
+    static inline bool isOpenTextBox = false;
 
     // The field that took the focus last, and the keyboard opened last.
     static inline Weak<TField> currentTField;
@@ -73,6 +78,7 @@ public:
     // Handles a tap, and leaves the field focused wherever the tap was.
     void setTextBox();
     void updatePoiter();
+    static void setPoiter() { isOpenTextBox = true; }
     void doChangeToTextBox() {}
 
     void update();
@@ -85,17 +91,22 @@ public:
     Ref<Command> setCmdClear() const { return cmdClear; }
     int getMaxTextLenght() const { return maxTextLenght; }
     void setMaxTextLenght(int length) { maxTextLenght = length; }
+    void setheightText() { height = kFirstHeight; }
+    void setStringNull(const std::string& str) { strnull = str; }
     int getIputType() const { return inputType; }
     void setIputType(int type) { inputType = type; }
 
-    int x = 0, y = 0, width = 0, height = 19;
+    int x = 0, y = 0, width = 0, height = kFirstHeight;
     std::string text, passwordText, paintedText;
     // The placeholder, and the label that the two-field dialog paints.
     std::string name, title;
+    std::string strnull;
     int inputType = INPUT_TYPE_ANY;
     int maxTextLenght = 500;
     int caretPos = 0;
     int offsetX = 0;
+    // The caret blinks only if the owner advances `counter`, and not for a while after a caret key.
+    int counter = 0, showCaretCounter = MAX_SHOW_CARET_COUNER;
     Ref<Command> cmdClear;
     // Replaces the three-piece frame.
     Ref<mBitmap> img;
@@ -112,7 +123,8 @@ public:
     bool showSubTextField = true;
 
 private:
-    static constexpr int kBoxHeight = 15;
+    // Before the first update, and from then on.
+    static constexpr int kFirstHeight = 19, kBoxHeight = 15;
 
     // The keyboard that a field opened, until that field has seen it close.
     static inline std::shared_ptr<Keyboard> keyboard;

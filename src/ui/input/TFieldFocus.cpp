@@ -1,5 +1,6 @@
 #include "app/GameCanvas.h"
 #include "app/Main.h"
+#include "platform/Clock.h"
 #include "platform/Keyboard.h"
 #include "platform/Log.h"
 #include "platform/Thread.h"
@@ -17,6 +18,7 @@ constexpr int kGraceTicks = 2;
 void TField::changeFocus(bool focused) {
     if (isFocus != focused) mode = abc;
     lastKey = kNoKey;
+    timeChangeMode = Clock::now() / 1000;
     isFocus = focused;
     if (focused) currentTField = this;
 }
@@ -105,7 +107,8 @@ void TField::update() {
     height = kBoxHeight;
     updateKeyboard();
     confirmKeypadLetter();
+    if (showCaretCounter > 0) --showCaretCounter;
     if (GameCanvas::isPointSelect(x, y, width, height)) setTextBox();
     endToneCycle();
-    if (isNotUseChangeTextBox && !Main::isPC) isFocus = false;
+    if (isNotUseChangeTextBox && !Main::isPC) isOpenTextBox = isFocus = false;
 }

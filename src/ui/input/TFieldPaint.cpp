@@ -26,8 +26,7 @@ void paintFrame(mGraphics& g, bool focused, int x, int y, int width) {
     g.drawImage(cap, x, y);
     for (int i = 1; i <= inner / step; ++i) drawMiddle(x + i * step, step, tileHeight);
     if (rest > 0) drawMiddle(x + width - step - rest, rest, Image::getHeight(middle));
-    g.drawRegion(cap, 0, 0, Image::getWidth(cap), Image::getHeight(cap), mGraphics::TRANS_MIRROR,
-                 x + width - Image::getWidth(cap), y, StaticObj::TOP_LEFT);
+    g.drawTransformed(cap, mGraphics::TRANS_MIRROR, x + width - Image::getWidth(cap), y, StaticObj::TOP_LEFT);
 }
 
 const mFont& placeholderFont(bool focused) {
@@ -57,7 +56,8 @@ void TField::paintAt(mGraphics& g, int top, int textShift, int caretShift) {
         paintInputTf(g, top - 2, xText, yText);
     }
     g.setClip(x + 3, top + 1, width - 4, height - 2);
-    if (isFocus && keyInActiveState == 0) paintCaret(g, top, caretShift);
+    const bool lit = showCaretCounter > 0 || counter / CARET_SHOWING_TIME % 3 == 0;
+    if (isFocus && keyInActiveState == 0 && lit) paintCaret(g, top, caretShift);
     GameCanvas::resetTrans(g);
 }
 

@@ -86,8 +86,9 @@ private:
     void paintButton(mGraphics& g) const;
 
     Ref<Npc> npc;
-    // When the portrait was last requested.
+    // When the portrait was last requested, and the milliseconds until it is asked for again.
     std::int64_t timeCurrent = 0;
+    static constexpr int timeCownDowrequestImgNPC = 5000;
     // Entry i slides only while i < tDelay.
     int tDelay = 0;
     int cmvx = 0, cmdx = 0;

@@ -20,16 +20,11 @@ namespace {
 constexpr int kMargin = 30, kPadding = 10, kLineHeight = 14;
 // Leaves room for the portrait.
 constexpr int kMaxRise = 110;
-constexpr int kPortraitRetryMs = 5000;
+
 constexpr int kShownFocusFrames = 5;
 // The one caption that keeps its picture, and the one that gets no button.
 constexpr const char* kQuestCaption = "Nhiệm vụ";
 constexpr const char* kOkCaption = "OK";
-
-void drawMirrored(mGraphics& g, const Ref<mBitmap>& picture, int x, int y, int anchor) {
-    g.drawRegion(picture, 0, 0, Image::getWidth(picture), Image::getHeight(picture), mGraphics::TRANS_MIRROR, x, y,
-                 anchor);
-}
 
 void showAsArrow(Command& command) {
     command.img = Menu::imgRightArrow;
@@ -135,7 +130,7 @@ void Menu::loadPortrait() {
     const int id = SmallImage::ID_ADD_AVATARNPC + npc->template_->idavatar;
     npctest = GameCanvas::loadImage("/npc/" + std::to_string(id) + ".png");
     const std::int64_t now = mSystem::currentTimeMillis();
-    if (!npctest && now - timeCurrent > kPortraitRetryMs) {
+    if (!npctest && now - timeCurrent > timeCownDowrequestImgNPC) {
         timeCurrent = now;
         Service::gI()->requestImage(id, 0);
     }
@@ -154,14 +149,15 @@ void Menu::paintPanel(mGraphics& g) const {
     }
     const int decorTop = GameCanvas::h - Image::getHeight(decor);
     g.drawImage(decor, menuXNPC - Image::getWidth(decor), decorTop);
-    drawMirrored(g, decor, GameCanvas::w - kMargin, decorTop, StaticObj::TOP_LEFT);
+    g.drawTransformed(decor, mGraphics::TRANS_MIRROR, GameCanvas::w - kMargin, decorTop, StaticObj::TOP_LEFT);
     if (next) paintButton(g);
 }
 
 void Menu::paintSpeaker(mGraphics& g) const {
     if (!nameNpc) return;
     const int centerX = menuXNPC + kPadding + nameNpc->getWidth() / 2;
-    drawMirrored(g, npctest, centerX, menuYNPC - Image::getHeight(npctest) / 2, StaticObj::VCENTER_HCENTER);
+    g.drawTransformed(npctest, mGraphics::TRANS_MIRROR, centerX, menuYNPC - Image::getHeight(npctest) / 2,
+                      StaticObj::VCENTER_HCENTER);
     g.drawImage(nameNpc, menuXNPC + kPadding, menuYNPC - nameNpc->getHeight());
     if (npc && npc->template_) {
         mFont::tahoma_7->drawString(g, npc->template_->name, centerX, menuYNPC - nameNpc->getHeight() / 2 - 4,

@@ -7,6 +7,8 @@ namespace {
 
 constexpr int kMaxWaiting = 11;
 constexpr std::size_t kSharedPrefix = 8;
+// Lines that never leave the queue would otherwise take up one speaker's chat without end.
+constexpr std::size_t kMaxMergedBytes = 1000;
 constexpr int kPauseTicks = 10;
 
 }  // namespace
@@ -28,6 +30,7 @@ bool InfoQueue::canMergeString(const std::string& text) {
 }
 
 bool InfoQueue::mergeByPrefix(InfoItem& line, const std::string& text) const {
+    if (line.s.size() > kMaxMergedBytes) return false;
     const std::u32string old = Text::decode(line.s), added = Text::decode(text);
     if (old.size() < kSharedPrefix || !added.starts_with(old.substr(0, kSharedPrefix))) return false;
     const auto startsNumber = [this](char32_t c) { return keepNumbersWhole_ && c >= '0' && c <= '9'; };

@@ -16,8 +16,13 @@ constexpr int kEnterSpeed = 10, kReadingSpeed = 2;
 
 }  // namespace
 
-InfoServer::InfoServer(std::string notice, int top) : text(std::move(notice)), hpaint(top) {
+InfoServer::InfoServer(std::string notice) : text(std::move(notice)) {
     startRightOf(text);
+}
+
+InfoServer::InfoServer(std::string notice, int top) : InfoServer(std::move(notice)) {
+    hpaint = top;
+    isThongBaoDuoi = true;
 }
 
 InfoServer::InfoServer(const Ref<NodeChat>& record) : node(record) {

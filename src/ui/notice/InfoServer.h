@@ -12,7 +12,8 @@ class InfoServer : public virtual Object {
 public:
     static constexpr int CHATSERVER = 0, CHATRAO = 1;
 
-    explicit InfoServer(std::string notice, int top = 10);
+    explicit InfoServer(std::string notice);
+    InfoServer(std::string notice, int top);
     explicit InfoServer(const Ref<NodeChat>& record);
 
     // Drops the banner when too many wait: each takes seconds to pass, and a server can send them faster.
@@ -29,6 +30,8 @@ public:
     int wString = 0;
     int hpaint = 10;
     bool isStop = false;
+    // Its strip was given a place of its own.
+    bool isThongBaoDuoi = false;
     // Counts the hold down, and then on below zero as the speed of leaving.
     int tgdung = 50;
 

@@ -92,6 +92,6 @@ void Mob::paint(mGraphics& g) const {
 
     const Ref<mBitmap> image = templateOf(idloadimage)->imgs[GameCanvas::gameTick / 3 % kDrawnFrames];
     if (!image) return;
-    g.drawRegion(image, 0, 0, image->getWidth(), image->getHeight(),
-                 dir > 0 ? mGraphics::TRANS_MIRROR : mGraphics::TRANS_NONE, x, y, StaticObj::VCENTER_HCENTER);
+    g.drawTransformed(image, dir > 0 ? mGraphics::TRANS_MIRROR : mGraphics::TRANS_NONE, x, y,
+                      StaticObj::VCENTER_HCENTER);
 }
