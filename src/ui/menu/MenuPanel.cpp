@@ -20,7 +20,6 @@ namespace {
 constexpr int kMargin = 30, kPadding = 10, kLineHeight = 14;
 // Leaves room for the portrait.
 constexpr int kMaxRise = 110;
-
 constexpr int kShownFocusFrames = 5;
 // The one caption that keeps its picture, and the one that gets no button.
 constexpr const char* kQuestCaption = "Nhiệm vụ";
