@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "fuzz/record/Unheard.h"
 #include "fuzz/support/Script.h"
 #include "game/hud/MenuIcon.h"
 #include "journeys/support/HostingPlayer.h"
@@ -14,7 +15,6 @@
 #include "platform/Files.h"
 #include "platform/Screen.h"
 #include "platform/room/RoomClient.h"
-#include "platform/room/RoomCodec.h"
 #include "platform/room/TcpRoomLink.h"
 #include "ui/Command.h"
 #include "windows/trade/TradeGui.h"
@@ -27,14 +27,14 @@ constexpr int kVillage = 0, kWood = 1;
 Script heard;
 
 // A pause keeps its length, but is crossed in one frame.
-void hear(Step::Kind kind, Blob data) {
+void hear(Step step) {
     static std::int64_t last = Clock::now();
     const auto tenths = static_cast<std::uint8_t>(std::min<std::int64_t>((Clock::now() - last) / 100, UINT8_MAX));
     if (tenths > 0) {
         heard.push_back({Step::Kind::Wait, {1, tenths}});
         last = Clock::now();
     }
-    heard.push_back({kind, std::move(data)});
+    heard.push_back(std::move(step));
 }
 
 class GameTap : public Controller {
@@ -43,7 +43,7 @@ public:
         myReader in = message.reader();
         Blob data{static_cast<std::uint8_t>(message.command)};
         while (in.available() > 0) data.push_back(in.readUnsignedByte());
-        hear(Step::Kind::GameMessage, std::move(data));
+        hear({Step::Kind::GameMessage, std::move(data)});
         Controller::onMessage(message);
     }
 };
@@ -55,8 +55,7 @@ public:
     std::optional<Event> poll() override {
         std::optional<Event> event = link_.poll();
         if (event && event->kind == Event::Kind::Frame) {
-            const Blob whole = RoomCodec::encode(event->frame);
-            hear(Step::Kind::RoomFrame, {whole.begin() + RoomCodec::kHeaderSize, whole.end()});
+            hear(stepOf(event->frame));
         }
         return event;
     }
@@ -117,6 +116,7 @@ public:
             saveGameStream(heard);
             saveRoomFrames(heard);
         });
+        save("scripts/unheard", serialise(unheardMessages()));
         inTheVillage();
         withTheCompanion();
         inTheWood();

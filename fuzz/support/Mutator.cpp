@@ -26,10 +26,10 @@ std::vector<Script> recorded(Step::Kind kind) {
     for (const std::string& name : Files::list(folder)) {
         for (const Step& step : loadScript(folder + name)) {
             if (step.kind != kind) continue;
-            std::string group{static_cast<char>(step.byte(0))};
+            std::string group{static_cast<char>(step.byte(0)), static_cast<char>(step.byte(1))};
             if (kind == Step::Kind::RoomFrame) {
                 const RoomObject body = RoomCodec::decode(step.data).body;
-                if (body.has("cmd")) group += body.getText("cmd");
+                if (body.has("cmd")) group += body.getText("cmd") + body.getObject("params").entries().rbegin()->first;
             }
             groups[group].push_back(step);
         }
@@ -66,7 +66,7 @@ public:
         const auto gap = script.begin() + below(script.size() + 1);
         const std::size_t choice = script.empty() ? 0 : below(32);
         if (choice < 12) {
-            script.insert(gap, spoiled(message(hostile_)));
+            script.insert(gap, oneIn(4) ? message(hostile_) : spoiled(message(hostile_)));
         } else if (choice < 13) {
             script.insert(gap, message(oneIn(2) ? Step::Kind::GameMessage : Step::Kind::RoomFrame));
         } else if (choice < 17) {
@@ -124,10 +124,13 @@ private:
     Step message(Step::Kind kind) {
         static const auto game = recorded(Step::Kind::GameMessage), room = recorded(Step::Kind::RoomFrame);
         if (kind == Step::Kind::RoomFrame) return anyOf(anyOf(room));
-        if (!oneIn(3)) return anyOf(anyOf(game));
+        if (oneIn(2)) return anyOf(anyOf(game));
 
-        // The stand-in does not send every command.
-        Step invented{kind, bigEndian(below(Cmd::UPDATE_CHAR + 1), 1)};
+        // The stand-in does not send every command, nor every kind of each. Most go on with a kind and an id.
+        const auto small = [this](std::size_t limit) { return static_cast<std::uint8_t>(below(limit)); };
+        Step invented{kind, {oneIn(2) ? anyOf(game).front().data.front() : small(Cmd::UPDATE_CHAR + 1)}};
+        if (!oneIn(4)) invented.data.push_back(small(10));
+        if (oneIn(2)) invented.data.insert(invented.data.end(), {0, small(4)});
         for (std::size_t fields = below(16); fields > 0; --fields) {
             const Blob field = oneIn(6) ? textField() : numberField();
             invented.data.insert(invented.data.end(), field.begin(), field.end());
@@ -147,7 +150,7 @@ private:
     }
 
     void spoilField(Blob& data) {
-        std::size_t at = 1 + below(data.size() - 1);
+        std::size_t at = 1 + below(oneIn(4) ? std::min<std::size_t>(data.size() - 1, 4) : data.size() - 1);
         Blob field = numberField();
         std::size_t replaced = std::min(field.size(), data.size() - at);
         if (oneIn(4)) {
@@ -162,8 +165,7 @@ private:
     void spoilFrame(Blob& data) try {
         RoomFrame frame = RoomCodec::decode(data);
         spoil(frame.body);
-        const Blob whole = RoomCodec::encode(frame);
-        data.assign(whole.begin() + RoomCodec::kHeaderSize, whole.end());
+        data = stepOf(frame).data;
     } catch (const RoomError&) {
         mutateBytes(data);
     }

@@ -3,12 +3,18 @@
 #include <algorithm>
 
 #include "platform/Files.h"
+#include "platform/room/RoomCodec.h"
 
 namespace {
 
 constexpr std::size_t kHeaderSize = 3, kMaxDataSize = 0xFFFF;
 
 }  // namespace
+
+Step stepOf(const RoomFrame& frame) {
+    const Blob whole = RoomCodec::encode(frame);
+    return {Step::Kind::RoomFrame, {whole.begin() + RoomCodec::kHeaderSize, whole.end()}};
+}
 
 Script parseScript(Input input) {
     Script script;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+struct RoomFrame;
+
 using Input = std::span<const std::uint8_t>;
 using Blob = std::vector<std::uint8_t>;
 
@@ -33,6 +35,8 @@ struct Step {
 };
 
 using Script = std::vector<Step>;
+
+Step stepOf(const RoomFrame& frame);
 
 // A step is stored as its kind, two bytes of length and its data. Any bytes read as some script.
 Script parseScript(Input input);

@@ -26,6 +26,7 @@
 #include "windows/social/SubMenuContact.h"
 #include "world/item/ItemMap.h"
 #include "world/map/TileMap.h"
+#include "world/map/Waypoint.h"
 #include "world/monster/Mob.h"
 #include "world/npc/Npc.h"
 
@@ -207,10 +208,12 @@ void Victim::approach(int list, int index) {
     const auto item = pick(GameScr::vItemMap, index);
     const auto npc = pick(GameScr::vNpc, index);
     const auto player = pick(GameScr::vCharInMap, index);
-    if (list % 4 == 0 && mob) visit(mob->x, mob->y);
-    if (list % 4 == 1 && item) visit(item->x, item->y);
-    if (list % 4 == 2 && npc) visit(npc->cx, npc->cy);
-    if (list % 4 == 3 && player) visit(player->cx, player->cy);
+    const auto exit = pick(TileMap::vGo, index);
+    if (list % 5 == 0 && mob) visit(mob->x, mob->y);
+    if (list % 5 == 1 && item) visit(item->x, item->y);
+    if (list % 5 == 2 && npc) visit(npc->cx, npc->cy);
+    if (list % 5 == 3 && player) visit(player->cx, player->cy);
+    if (list % 5 == 4 && exit) visit(exit->minX, exit->minY);
 }
 
 void Victim::tourWindows() {

@@ -84,7 +84,6 @@ private:
     static void OnUserOutRoom(const RoomUser& user);
     static void OnUserVariablesUpdate(const RoomUser& user);
     static Ref<Char> findPlayer(int id);
-    static void addPlayer(const Ref<Char>& player);
     static void checkChangeMap();
     static void ChangeOtherRoom();
     static void cancelChangeMap();

@@ -95,6 +95,11 @@ void GameScr::resume() {
     tScreen::switchToMe();
 }
 
+void GameScr::addPlayer(const Ref<Char>& player) {
+    // The own character is listed too.
+    if (vCharInMap.size() <= kMaxPlayers) vCharInMap.addElement(player);
+}
+
 Ref<Char> GameScr::findCharInMap(std::int16_t charId) {
     return vCharInMap.find([charId](const Ref<Char>& c) { return c->charID == charId; });
 }

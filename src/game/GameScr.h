@@ -120,6 +120,9 @@ public:
     void onCancelChat() override {}
 
     // World lists.
+    // Either server can name any number of players. Those beyond the limit are left out.
+    static constexpr int kMaxPlayers = 512;
+    static void addPlayer(const Ref<Char>& player);
     static Ref<Char> findCharInMap(std::int16_t charId);
     static Ref<Mob> findMobInMap(std::int16_t mobId);
     static void addEffectKillMobAttack(const Ref<Mob>& m, const Ref<Char>& c, int idEffect, std::int8_t ideffsub);

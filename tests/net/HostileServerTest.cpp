@@ -1,6 +1,8 @@
 #include <random>
 
 #include "net/IncomingFixture.h"
+#include "world/effect/Effect2.h"
+#include "world/item/ItemTemplate.h"
 
 namespace {
 
@@ -31,6 +33,20 @@ TEST_F(HostileServer, LongMessagesMayBeCutOrSpoiledAnywhere) {
             receiveAndPlayOn(command, spoiled);
         }
     }
+}
+
+TEST_F(HostileServer, FloodsPileUpNeitherPlayersNorMovesNorEffects) {
+    for (int i = 0; i < 2 * GameScr::kMaxPlayers; ++i) {
+        receive(Cmd::ITEM, {ItemTemplate::CHAR_WEARING, i16(1000 + i), 0});
+        receive(Cmd::PLAYER_MOVE, {0, i16(kOther), i16(other->cx + 1), i16(other->cy), "Friend", -1});
+        for (int hits = 0; hits < 3; ++hits) receive(Cmd::COME_HOME_DIE, {1, i16(kOther), i16(1), i16(1)});
+        receive(Cmd::CHAT, {0, i16(kOther), "Hello"});
+    }
+    takeFailures();
+    EXPECT_EQ(GameScr::vCharInMap.size(), 1 + GameScr::kMaxPlayers);
+    EXPECT_THAT(other->vMovePoints.size(), testing::AllOf(testing::Gt(0), testing::Le(256)));
+    EXPECT_EQ(Effect2::vEffect2.size(), Effect2::kMaxEffects);
+    tick();
 }
 
 TEST_F(HostileServer, SenselessMessagesEndOnlyThemselves) {

@@ -91,7 +91,7 @@ void RoomConnectionHandler::HandleItemAllGame(const RoomObject& params) {
         } else if (!findPlayer(id)) {
             const auto player = makeRef<Char>();
             player->charID = id;
-            addPlayer(player);
+            GameScr::addPlayer(player);
         }
     }
 }

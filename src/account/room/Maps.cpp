@@ -101,15 +101,10 @@ Ref<Char> RoomConnectionHandler::findPlayer(int id) {
     return GameScr::vCharInMap.find([id](const Ref<Char>& player) { return player && player->charID == id; });
 }
 
-// One user can take any number of ids, so the client's limit on users is no limit on this list.
-void RoomConnectionHandler::addPlayer(const Ref<Char>& player) {
-    if (GameScr::vCharInMap.size() <= static_cast<int>(RoomClient::kMaxUsers)) GameScr::vCharInMap.addElement(player);
-}
-
 void RoomConnectionHandler::OnUserJoinRoom(const RoomUser& user) {
     if (!isWorldRunning() || user.isMe) return;
     const int id = charIdOf(user);
-    if (!findPlayer(id)) addPlayer(makePlayer(id, user));
+    if (!findPlayer(id)) GameScr::addPlayer(makePlayer(id, user));
 }
 
 void RoomConnectionHandler::OnUserOutRoom(const RoomUser& user) {
@@ -123,7 +118,7 @@ void RoomConnectionHandler::OnUserVariablesUpdate(const RoomUser& user) {
     if (const Ref<Char> player = findPlayer(id)) {
         player->moveTo(user.variables.getInt(Constants::X_POSITION), user.variables.getInt(Constants::Y_POSITION));
     } else {
-        addPlayer(makePlayer(id, user));
+        GameScr::addPlayer(makePlayer(id, user));
     }
 }
 

@@ -56,7 +56,7 @@ Ref<Char> findOrAddCharacter(int id) {
     if (!found) {
         found = makeRef<Char>();
         found->charID = id;
-        GameScr::vCharInMap.addElement(found);
+        GameScr::addPlayer(found);
     }
     return found;
 }

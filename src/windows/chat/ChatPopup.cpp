@@ -44,7 +44,7 @@ Ref<ChatPopup> ChatPopup::addChatPopup(const std::string& chat, int howLong, con
     bubble->cx = speaker->cx;
     bubble->cy = speaker->cy;
     speaker->chatPopup = bubble;
-    vEffect2.add(bubble);
+    show(bubble);
     return bubble;
 }
 

@@ -9,6 +9,8 @@
 namespace {
 
 constexpr int kFarthestWalk = 200, kArrivalRange = 4;
+// A character that is this many reports behind would never catch up by walking.
+constexpr int kMaxBacklog = 256;
 constexpr int kJumpSpeed = -10, kFlightTicks = 9;
 // From this speed on, a drop to the point also halves what is left of it.
 constexpr int kHurrySpeed = 17;
@@ -27,7 +29,7 @@ int actionFor(int dx, int dy, const Ref<MovePoint>& lastQueued) {
 
 void Char::moveTo(int toX, int toY) {
     const int dx = toX - cx, dy = toY - cy;
-    if (Math::abs(dx) > kFarthestWalk || Math::abs(dy) > kFarthestWalk) {
+    if (Math::abs(dx) > kFarthestWalk || Math::abs(dy) > kFarthestWalk || vMovePoints.size() >= kMaxBacklog) {
         moveMainChar(toX, toY);
         vMovePoints.removeAllElements();
         currentMovePoint = nullptr;

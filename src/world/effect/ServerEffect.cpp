@@ -17,7 +17,7 @@ Ref<ServerEffect> start(int id, int x, int y, int loopCount) {
     effect->x = x;
     effect->y = y;
     effect->loopCount = static_cast<std::int16_t>(loopCount);
-    Effect2::vEffect2.addElement(effect);
+    Effect2::show(effect);
     return effect;
 }
 
