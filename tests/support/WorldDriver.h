@@ -21,7 +21,7 @@ class SkillTemplate;
 // Puts the real client into a map of the real pack, without servers. Positions are map pixels.
 class WorldDriver : public GameDriver {
 public:
-    // The floor of the village, map 0, is free from x 80 to 850.
+    // The floor of the village, map 0, is free from x 80 to 790.
     static constexpr int kFloorY = 408, kStartX = 400;
     static constexpr int kOwnId = 1;
     // Learned, and in quick slots 0 and 1. The slash is free and always ready; the bolt costs 10 and rests 2 seconds.
