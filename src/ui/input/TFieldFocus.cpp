@@ -45,7 +45,7 @@ void TField::openKeyboard() {
 
     // The private password is typed into numeric fields.
     const bool secret = inputType == INPUT_TYPE_PASSWORD || inputType == INPUT_TYPE_NUMERIC;
-    const std::string logged = secret ? std::string(static_cast<std::size_t>(length()), '*') : text;
+    const std::string logged = secret ? "******" : text;
     Log::plain("SHOW KEYBOARD FOR " + logged + "  kb OK");
 }
 
