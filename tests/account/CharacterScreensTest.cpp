@@ -94,6 +94,8 @@ TEST_F(SelectionTest, TheNextAccountDoesNotSeeTheLastOnesCharacters) {
 }
 
 TEST_F(SelectionTest, AListThatCannotBeReadShowsNobody) {
+    receiveCharacters({character(11, "Ann")});
+    tap(*screen()->right);
     receiveCharacters({RoomObject().putText("id", "eleven")});
     EXPECT_TRUE(isShown<SelectCharScr>());
     EXPECT_FALSE(screen()->name[0]);

@@ -33,6 +33,8 @@ void RoomConnectionHandler::HandlerCharList(const RoomObject& params) {
         SelectCharScr::gI()->emptySlots();
         CreatCharScr::gI()->switchToMe();
     } else if (GameCanvas::currentScreen.as<LoginScr>() || GameCanvas::currentScreen.as<CreatCharScr>()) {
+        // A list that cannot be read must not leave the last account's characters to be chosen.
+        SelectCharScr::gI()->emptySlots();
         SelectCharScr::gI()->switchToMe();
         SelectCharScr::gI()->SetListCharInformation(toJson(characters));
     }
