@@ -259,6 +259,8 @@ TEST_F(LoginTest, TheSocialButtonPreparesThenLogsInWhomTheEnvironmentNames) {
 
 TEST_F(LoginTest, TheLanguageScreenStoresItsChoiceAndLeadsToTheLogin) {
     GameCanvas::languageScr->switchToMe();
+    tick();
+    EXPECT_NE(pixel(2, 2), 0x000000) << "the background";
     tap(*LanguageScr::cmdEng);
     EXPECT_EQ(Rms::loadRMSInt("indLanguage"), mResources::Lang_EN);
     EXPECT_TRUE(isShown<LoginScr>());

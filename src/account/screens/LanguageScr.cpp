@@ -1,6 +1,7 @@
 #include "account/screens/LanguageScr.h"
 
 #include "account/screens/LoginScr.h"
+#include "account/screens/Stage.h"
 #include "app/GameCanvas.h"
 #include "core/Rms.h"
 #include "graphics/loadImageInterface.h"
@@ -31,6 +32,7 @@ LanguageScr::LanguageScr() {
 void LanguageScr::switchToMe() {
     placeButton(*cmdEng, kTop + 35);
     placeButton(*cmdVn, kTop + 70);
+    GameCanvas::loadBG(Stage::kLoginBackground);
     tScreen::switchToMe();
 }
 
@@ -43,8 +45,8 @@ void LanguageScr::updateKey() {
 }
 
 void LanguageScr::paint(mGraphics& g) {
-    g.setColor(0x000000);
-    g.fillRect(0, 0, GameCanvas::w, GameCanvas::h);
+    GameCanvas::PaintBGGameScr(g);
+    GameCanvas::resetTrans(g);
     Paint::SubFrame(kLeft, kTop, kWidth, kHeight, g);
     mFont::tahoma_7b_white->drawString(g, mResources::LANGUAGE, GameCanvas::hw, kTop + 12, mFont::CENTER);
     cmdEng->paint(g);
