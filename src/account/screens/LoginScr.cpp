@@ -1,5 +1,7 @@
 #include "account/screens/LoginScr.h"
 
+#include <algorithm>
+
 #include "account/screens/Stage.h"
 #include "app/GameCanvas.h"
 #include "app/GameMidlet.h"
@@ -22,7 +24,9 @@
 namespace {
 
 constexpr int kTop = GameCanvas::hh - 40;
-constexpr int kFieldX = GameCanvas::hw - 75, kFieldWidth = 149;
+constexpr int kFieldX = GameCanvas::hw - 75;
+// The fields are 50 pixels wider than their width basis.
+constexpr int kWidthBasis = std::clamp(GameCanvas::w - 30, 70, 99), kFieldExtraWidth = 50;
 constexpr int kSkyColor = 0x3AADFE;
 constexpr float kMusicVolume = 5;
 
@@ -37,7 +41,6 @@ Ref<TField> makeField(int y, int inputType) {
     auto field = makeRef<TField>();
     field->x = kFieldX;
     field->y = y;
-    field->width = kFieldWidth;
     field->height = tScreen::ITEM_HEIGHT + 2;
     field->setIputType(inputType);
     return field;
@@ -71,7 +74,9 @@ Ref<LoginScr> LoginScr::gI() {
 
 LoginScr::LoginScr()
     : tfUser(makeField(kTop + 20, TField::INPUT_ALPHA_NUMBER_ONLY)),
-      tfPass(makeField(kTop + 60, TField::INPUT_TYPE_PASSWORD)) {
+      tfPass(makeField(kTop + 60, TField::INPUT_TYPE_PASSWORD)),
+      wC(kWidthBasis) {
+    tfUser->width = tfPass->width = wC + kFieldExtraWidth;
     imgTitle = GameCanvas::loadImage("/screen/title.png");
     pickBackground();
     loadRecords();

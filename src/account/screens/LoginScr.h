@@ -50,6 +50,8 @@ public:
     static void savePass(const std::string& user, const std::string& pass);
 
     Ref<TField> tfUser, tfPass;
+    // The width basis of the fields.
+    int wC = 0;
     Ref<Command> cmdLogin, cmdCheck, cmdRes, cmdLoginSocial, cmdLoginGuest;
     int focus = kAccountField;
     bool isCheck = true;
