@@ -82,6 +82,10 @@ TEST_F(Movement, TheApproachStartsJustFastEnough) {
         Steering::approach(*me(), me()->cx + c.dx, me()->cy + c.dy);
         EXPECT_EQ(me()->cvx, c.speed) << c.dx << ", " << c.dy;
     }
+
+    me()->cx = -2'000'000'000;
+    Steering::approach(*me(), 2'000'000'000, me()->cy);
+    EXPECT_EQ(me()->cvx, 89'442) << "the ends of the widest distance";
 }
 
 TEST_F(Movement, TheButtonPadHoldsTheKeyUnderTheFinger) {

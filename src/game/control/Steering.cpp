@@ -1,8 +1,10 @@
 #include "game/control/Steering.h"
 
+#include <cstdint>
+#include <cstdlib>
+
 #include "app/GameCanvas.h"
 #include "app/KeyIndex.h"
-#include "core/Math.h"
 #include "core/Music.h"
 #include "net/Service.h"
 #include "world/character/Char.h"
@@ -131,11 +133,11 @@ void steerSwimming(Char& me) {
     }
 }
 
-// A run loses 1 of its speed each tick.
-int speedToCover(int distance) {
-    int speed = 1;
+// A run loses 1 of its speed each tick. Wide, as a server may put either end anywhere.
+int speedToCover(std::int64_t distance) {
+    std::int64_t speed = 1;
     while ((speed + 1) * (speed + 2) / 2 < distance) ++speed;
-    return speed;
+    return static_cast<int>(speed);
 }
 
 }  // namespace
@@ -162,8 +164,8 @@ void setCharJump(Char& me, int cvx) {
 }
 
 void approach(Char& me, int x, int y) {
-    const int distance = Math::abs(me.cx - x);
-    if (distance <= kBesideX && Math::abs(me.cy - y) <= kBesideY) return;
+    const std::int64_t distance = std::abs(std::int64_t{me.cx} - x);
+    if (distance <= kBesideX && std::abs(std::int64_t{me.cy} - y) <= kBesideY) return;
 
     const int dir = x < me.cx ? -1 : 1;
     me.updateCharRun();
