@@ -12,7 +12,9 @@
 
 namespace {
 
-constexpr int kHighestAfterWrap = 80;
+constexpr int kHighestAfterWrap = 80, kPlacesPerCloud = 3;
+// The slowest layer drifts first.
+constexpr std::array<std::size_t, 3> kDriftOrder = {1, 2, 0};
 
 struct CloudLayer {
     // The bottom left corner.
@@ -26,8 +28,11 @@ struct CloudLayer {
         const int width = picture ? picture->getWidth() : 0;
         if (width == 0) return;
         pitch = width + (spaced ? GameCanvas::w % width : 0);
-        for (int i = 0; i < GameCanvas::w / width + extra; ++i) {
-            clouds.push_back({pitch * i, CRes::random(GameCanvas::hh, GameCanvas::h)});
+        const int count = GameCanvas::w / width + extra;
+        // Heights are drawn for three times the places used: what is drawn next depends on it.
+        for (int i = 0; i < kPlacesPerCloud * count; ++i) {
+            const int bottom = CRes::random(GameCanvas::hh, GameCanvas::h);
+            if (i < count) clouds.push_back({pitch * i, bottom});
         }
     }
 
@@ -63,7 +68,7 @@ void GameScr::loadCloudy() {
 }
 
 void GameScr::updateCloudy() {
-    for (CloudLayer& layer : layers) layer.drift();
+    for (const std::size_t layer : kDriftOrder) layers.at(layer).drift();
 }
 
 void GameScr::paintCloudy(mGraphics& g) {
