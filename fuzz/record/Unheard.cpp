@@ -1,13 +1,13 @@
 #include "fuzz/record/Unheard.h"
 
 #include "core/Types.h"
+#include "game/GameScr.h"
 #include "journeys/support/Player.h"
 #include "net/Cmd.h"
 #include "net/Contans.h"
 #include "platform/Texture.h"
 #include "platform/room/RoomFrame.h"
 #include "standin/wire/Packet.h"
-#include "game/GameScr.h"
 #include "ui/RoomCommands.h"
 #include "world/monster/Mob.h"
 
