@@ -41,11 +41,11 @@ TEST_F(OverlayScreens, SettingsKeepTheSwitchWithoutARow) {
 TEST_F(OverlayScreens, AFlagTakesTwoTapsOnItsCell) {
     open(iconBar()->iconPK);
     tap(20, 200);
-    // The own flag, an empty cell, then the first flag.
-    for (const int index : {10, 10, 12, 12, 0}) tap(cell(index));
+    // The own flag, an empty cell, then another flag.
+    for (const int index : {10, 10, 12, 12, 3}) tap(cell(index));
     EXPECT_EQ(SentMessages::take(Cmd::STATUS_ATTACK), Payloads{});
-    tap(cell(0));
-    EXPECT_EQ(SentMessages::take(Cmd::STATUS_ATTACK), Payloads{bytes({0})});
+    tap(cell(3));
+    EXPECT_EQ(SentMessages::take(Cmd::STATUS_ATTACK), Payloads{bytes({3})});
     expectBackInGame();
 
     me()->typePk = 0;
@@ -53,6 +53,15 @@ TEST_F(OverlayScreens, AFlagTakesTwoTapsOnItsCell) {
     tap(cell(10));
     tap(cell(10));
     EXPECT_EQ(SentMessages::take(Cmd::STATUS_ATTACK), Payloads{bytes({-1})});
+}
+
+TEST_F(OverlayScreens, TheFirstFlagTakesOneTapOnAFreshScreen) {
+    open(iconBar()->iconPK);
+    tap(20, 200);
+    EXPECT_EQ(SentMessages::take(Cmd::STATUS_ATTACK), Payloads{}) << "no cell is selected at first";
+    tap(cell(0));
+    EXPECT_EQ(SentMessages::take(Cmd::STATUS_ATTACK), Payloads{bytes({0})});
+    expectBackInGame();
 }
 
 TEST(FlagCountdown, ShowsTheLargestUnit) {

@@ -26,5 +26,6 @@ private:
     void paintChoice(mGraphics& g, int index, int x, int y) const override;
     void releaseOn(int index) override;
 
-    int lastSelect = -1;
+    // The cell of the previous release. It starts on the first cell, which one tap therefore sends.
+    int lastSelect = 0;
 };
