@@ -1,6 +1,8 @@
 #include "graphics/SmallImage.h"
 
 #include <numeric>
+#include <string>
+#include <unordered_set>
 
 #include "core/DataInputStream.h"
 #include "core/mSystem.h"
@@ -33,6 +35,27 @@ Source sourceOf(int id) {
     if (fits(*entry, *sheet)) return {sheet, *entry};
     const Ref<mBitmap> separate = SmallImage::imgNew.get(id);
     return {separate, {.w = Image::getWidth(separate), .h = Image::getHeight(separate)}, true};
+}
+
+// Why an id cannot be drawn at all, or nothing when it can.
+std::string missingReason(int id) {
+    const SmallImage::Entry* entry = SmallImage::smallImg.find(id);
+    if (!entry) return "small image " + std::to_string(id) + " is not in the index";
+    if (!SmallImage::imgbig.has(entry->sheet)) {
+        return "small image " + std::to_string(id) + " lies on sheet " + std::to_string(entry->sheet) +
+               ", which does not exist";
+    }
+    return {};
+}
+
+// Once per id: the same parts are drawn on every frame.
+void reportMissing(int id) {
+    constexpr std::size_t kMaxRemembered = 1000;
+    static std::unordered_set<int> reported;
+    const std::string reason = missingReason(id);
+    if (reason.empty()) return;
+    if (reported.size() == kMaxRemembered) reported.clear();
+    if (reported.insert(id).second) Log::plain("  drawSmallImage: " + reason);
 }
 
 void draw(mGraphics& g, const Source& from, int x, int y, int transform, int anchor) {
@@ -81,6 +104,12 @@ void SmallImage::freeBig() {
 }
 
 void SmallImage::drawSmallImage(mGraphics& g, int id, int x, int y, int transform, int anchor) {
+    const Source from = sourceOf(id);
+    if (!from.bitmap) reportMissing(id);
+    draw(g, from, x, y, transform, anchor);
+}
+
+void SmallImage::drawSmallImageScalse(mGraphics& g, int id, int x, int y, int transform, int anchor, int /*perScale*/) {
     draw(g, sourceOf(id), x, y, transform, anchor);
 }
 

@@ -42,12 +42,11 @@ public:
     static void CleanImg();
     static void freeBig();
 
+    // Logs, once, an id that the index or the sheets lack.
     static void drawSmallImage(mGraphics& g, int id, int x, int y, int transform, int anchor);
     // `opacity` runs from 0 to 255.
     static void drawSmallImageOpacity(mGraphics& g, int id, int x, int y, int transform, int anchor, int opacity);
-    static void drawSmallImageScalse(mGraphics& g, int id, int x, int y, int transform, int anchor, int /*perScale*/) {
-        drawSmallImage(g, id, x, y, transform, anchor);
-    }
+    static void drawSmallImageScalse(mGraphics& g, int id, int x, int y, int transform, int anchor, int perScale);
     static void drawSmallImageIcon(mGraphics& g, int id, int x, int y, int transform, int anchor);
 
     // Requests the picture when it is not at hand.

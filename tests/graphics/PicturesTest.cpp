@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "core/Rms.h"
 #include "graphics/DrawingFixture.h"
+#include "graphics/ImageEffect.h"
 #include "graphics/ImageLoader.h"
 #include "graphics/SmallImage.h"
 
@@ -36,9 +39,17 @@ TEST_F(Pictures, TheAtlasCutsFromItsSheetsAndIgnoresWhatItLacks) {
     Rms::saveRMS("x2imgbig_3", png());
     SmallImage::smallImg = {{3, 10, 0, 10, 5}, {31, 0, 0, 5, 5}, {3, 0, 0, 20, 10}};
     SmallImage::drawSmallImage(g, 0, 10, 10, 0, 0);
-    for (const int id : {-1, 1, 2, 3}) SmallImage::drawSmallImage(g, id, 50, 50, 0, 0);
+    for (int frame = 0; frame < 2; ++frame) {
+        for (const int id : {-1, 1, 2, 3}) SmallImage::drawSmallImage(g, id, 50, 50, 0, 0);
+    }
     EXPECT_EQ(inked(), (Rect{20, 20, 20, 10}));
     EXPECT_EQ(pixel(20, 20), kGreen);
+    const std::vector<std::string> lines = logLines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.starts_with("  drawSmallImage: "); }),
+              3)
+        << "each id that the index or the sheets lack, once";
+    EXPECT_TRUE(logContains("small image 1 lies on sheet 31"));
 
     std::vector<int> requested;
     SmallImage::requestIcon = [&](int id) { requested.push_back(id); };
@@ -50,6 +61,16 @@ TEST_F(Pictures, TheAtlasCutsFromItsSheetsAndIgnoresWhatItLacks) {
     SmallImage::imgNew.put(2, picture);
     SmallImage::drawSmallImageIcon(g, 2, 0, 0, 0, 0);
     EXPECT_EQ(inked(), (Rect{20, 10, 40, 20}));
+}
+
+TEST_F(Pictures, AnEffectSheetIsKeptOnceFoundAndSoughtAgainUntilThen) {
+    constexpr int kSheet = 9999;
+    EXPECT_FALSE(ImageEffect::setImage(kSheet));
+    Rms::saveRMS("x2effg9999", png());
+    const Ref<mBitmap> found = ImageEffect::setImage(kSheet);
+    ASSERT_TRUE(found);
+    Rms::saveRMS("x2effg9999", {});
+    EXPECT_EQ(ImageEffect::setImage(kSheet), found);
 }
 
 TEST_F(Pictures, SlicesAndSubImages) {

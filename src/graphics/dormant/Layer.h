@@ -22,6 +22,7 @@ public:
     virtual void paint() {}
     void paint(mGraphics& /*g*/, int /*x*/, int /*y*/) {}
     void update() {}
+    void keyPress(int /*keyCode*/) {}
 
     int x = 0, y = 0, width = 0, height = 0;
     bool visible = true;
