@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "graphics/DrawingFixture.h"
+#include "graphics/mFont.h"
 
 namespace {
 
@@ -47,6 +50,48 @@ TEST_F(Drawing, TheClipCutsAMirroredPictureWhereItLies) {
     g.drawRegion(picture, 0, 0, 20, 10, G::TRANS_MIRROR, 100, 0, 0);
     EXPECT_EQ(inked(), (Rect{200, 0, 20, 20}));
     EXPECT_EQ(corners(), (std::vector{kGreen, kGreen, kWhite, kWhite}));
+}
+
+TEST_F(Drawing, AClipCutsEveryTransformAndTextWhereTheyLie) {
+    mFont::loadBegin();
+    const Rect clip{0, 0, 214, 106};
+    const auto screen = [] {
+        std::vector<int> pixels;
+        for (int y = 0; y < Screen::kHeight; ++y) {
+            for (int x = 0; x < Screen::kWidth; ++x) pixels.push_back(pixel(x, y));
+        }
+        return pixels;
+    };
+    std::vector<std::pair<std::string, std::function<void()>>> cases;
+    for (int transform = G::TRANS_NONE; transform <= G::TRANS_MIRROR_ROT90; ++transform) {
+        cases.emplace_back("transform " + std::to_string(transform),
+                           [this, transform] { g.drawRegion(picture, 0, 0, 20, 10, transform, 100, 50, 0); });
+    }
+    cases.emplace_back("text", [this] { mFont::tahoma_7_white->drawString(g, "Ểm Ểm", 100, 47, mFont::LEFT); });
+
+    for (const auto& [name, draw] : cases) {
+        clear();
+        g.reset();
+        draw();
+        const std::vector<int> whole = screen();
+        clear();
+        g.setClip(clip.x / 2, clip.y / 2, clip.w / 2, clip.h / 2);
+        draw();
+        const std::vector<int> cut = screen();
+        int kept = 0, lost = 0, wrong = 0;
+        for (int y = 0; y < Screen::kHeight; ++y) {
+            for (int x = 0; x < Screen::kWidth; ++x) {
+                const std::size_t at = static_cast<std::size_t>(y) * Screen::kWidth + x;
+                const bool inside = x < clip.w && y < clip.h;
+                wrong += cut[at] != (inside ? whole[at] : 0);
+                kept += inside && whole[at] != 0;
+                lost += !inside && whole[at] != 0;
+            }
+        }
+        EXPECT_GT(kept, 0) << name << " reaches into the clip";
+        EXPECT_GT(lost, 0) << name << " reaches out of it";
+        EXPECT_EQ(wrong, 0) << name;
+    }
 }
 
 TEST_F(Drawing, ASourceIsCutToItsPictureAndAMissingOneDrawsNothing) {
