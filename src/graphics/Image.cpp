@@ -29,8 +29,9 @@ Ref<Image> createOnMainThread(const std::string& what, const std::function<Ref<I
     const auto image = std::make_shared<Ref<Image>>();
     const auto result = handOff.post("", [image, create] { *image = create(); });
     if (result.kind == HandOff::Result::Served) return *image;
-    Cout::LogError(result.kind == HandOff::Result::Busy ? "CANNOT CREATE " + what + " WHEN CREATING OTHER IMAGE"
-                                                        : "TOO LONG FOR CREATE " + what);
+    // Heard, unlike the creators' own reports: a caller on another thread has no other way to learn why.
+    Log::error(result.kind == HandOff::Result::Busy ? "CANNOT CREATE " + what + " WHEN CREATING OTHER IMAGE"
+                                                    : "TOO LONG FOR CREATE " + what);
     return nullptr;
 }
 

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <chrono>
+#include <future>
 
 #include "core/Rms.h"
 #include "graphics/DrawingFixture.h"
@@ -71,6 +73,21 @@ TEST_F(Pictures, AnEffectSheetIsKeptOnceFoundAndSoughtAgainUntilThen) {
     ASSERT_TRUE(found);
     Rms::saveRMS("x2effg9999", {});
     EXPECT_EQ(ImageEffect::setImage(kSheet), found);
+}
+
+TEST_F(Pictures, AnotherThreadHasItsImageMadeOnTheMainThread) {
+    const auto fromAnotherThread = [] {
+        auto made = std::async(std::launch::async, [] { return Image::_createImage(3, 2); });
+        while (made.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) Image::update();
+        return made.get();
+    };
+    const Ref<Image> image = fromAnotherThread();
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->w, 3);
+
+    EXPECT_FALSE(Image::_createImage(3, 2)) << "the main thread cannot wait for itself";
+    EXPECT_TRUE(logContains("TOO LONG FOR CREATE IMAGE(w,h)"));
+    EXPECT_TRUE(fromAnotherThread()) << "a request that timed out is withdrawn";
 }
 
 TEST_F(Pictures, SlicesAndSubImages) {
