@@ -80,6 +80,7 @@ public:
     void updatePoiter();
     static void setPoiter() { isOpenTextBox = true; }
     void doChangeToTextBox() {}
+    void setMaxLeng(int /*a*/) {}
 
     void update();
     void paint(mGraphics& g);
