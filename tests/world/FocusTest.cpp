@@ -120,3 +120,13 @@ TEST_F(FocusTest, OnlyCharactersWithIdsBelowMinusOneAreChosenUnasked) {
     EXPECT_TRUE(me->charFocus == nearer);
     EXPECT_EQ(SentMessages::take(Cmd::PLAYER_INFO), std::vector{bytes({-1, -2})});
 }
+
+TEST_F(FocusTest, TheCharacterAreaIsThatOfTheLastNonPlayerCharacterLookedAt) {
+    const Ref<Char> player = addPlayer(kStartX + 50, kFloor, -2);
+    addNpc(kStartX + 300, Npc::KHU_VUC);
+    me->searchFocus();
+    EXPECT_FALSE(me->charFocus) << "a zone sign's area is narrow";
+    addNpc(kStartX + 300)->template_ = nullptr;
+    me->searchFocus();
+    EXPECT_TRUE(me->charFocus == player) << "a character without a template has the usual area";
+}

@@ -97,9 +97,10 @@ private:
         if (held && talkArea_.holds(held->cx, held->cy)) return true;
         own_.dropNpcFocus();
         for (const Ref<Npc>& npc : GameScr::vNpc) {
-            if (npc->statusMe == A_HIDE || !npc->template_) continue;
+            if (npc->statusMe == A_HIDE) continue;
+            // One whose template has not arrived still sets the area, but is never chosen.
             talkArea_ = talkArea(npc, kNpcScanRange);
-            if (offer(kFocusNpc, talkArea_, npc->cx, npc->cy)) own_.npcFocus = npc;
+            if (npc->template_ && offer(kFocusNpc, talkArea_, npc->cx, npc->cy)) own_.npcFocus = npc;
         }
         return false;
     }
