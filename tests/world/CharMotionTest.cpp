@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "world/effect/ServerEffect.h"
 #include "world/map/Waypoint.h"
+#include "world/skill/Arrow.h"
 
 using testing::ElementsAre;
 
@@ -233,4 +234,16 @@ TEST_F(CharMotionTest, AFarReportPlacesThePlayerForGood) {
     step(30);
     EXPECT_EQ(spotOf(other), Spot(506, kFloor));
     EXPECT_EQ(other->statusMe, Char::A_NOTHING);
+}
+
+TEST_F(CharMotionTest, AFailureCostsOnlyThatCharacterItsTick) {
+    const Ref<Char> other = addPlayer(kStartX + 100);
+    other->moveTo(kStartX + 110, kFloor);
+    // A projectile whose caster is gone cannot find its target.
+    me->arr = makeRef<Arrow>(makeRef<Char>(), nullptr, 0, 0);
+    GameScr::vCharInMap.removeElement(other);
+    GameScr::vCharInMap.addElement(other);
+    EXPECT_NO_THROW(step());
+    EXPECT_EQ(other->statusMe, Char::A_RUN) << "the next character still moved";
+    EXPECT_EQ(takeFailures(), std::vector<std::string>{"Character update error: empty reference to Char"});
 }

@@ -6,6 +6,7 @@
 #include "core/Music.h"
 #include "game/GameScr.h"
 #include "game/QuickSlot.h"
+#include "platform/Log.h"
 #include "world/character/Figure.h"
 #include "world/map/TileMap.h"
 #include "world/skill/Arrow.h"
@@ -49,12 +50,17 @@ void Char::moveMainChar(int toX, int toY) {
 
 void Char::update() {
     if (ischangingMap) return;
+    // A failure costs this character its tick, not the others theirs.
+    guarded("Character update error", [this] { updateTick(); });
+}
+
+void Char::updateTick() {
     // Keys, skills and servers end falls too.
     if (statusMe != A_FALL) cyStartFall = 0;
     if (statusMe == A_DEAD) return updateDeadBody();
 
     updateShadown();
-    if (arr) arr->update();
+    if (const Ref<Arrow> flying = arr) flying->update();
     aimCamera();
     updateSkillPaint();
     if (me) {

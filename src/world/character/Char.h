@@ -181,6 +181,7 @@ private:
     // Ground this near below the feet catches a fall.
     static constexpr int kLandingReach = 3;
 
+    void updateTick();
     void updateDeadBody();
     void aimCamera() const;
     void updateOwn();
