@@ -56,6 +56,11 @@ TEST_F(IncomingAccount, ACharacterListFillsThreeSlotsAndIgnoresTheRest) {
 
     receive(Cmd::CHAR_LIST, {0});
     EXPECT_EQ(DownloadImageScreen::gI()->idTo, DownloadImageScreen::kToCreation);
+
+    GameCanvas::currentScreen = screen();
+    receiveFaulty(Cmd::CHAR_LIST, {2, character(25, "e"), i32(26)});
+    EXPECT_EQ(s->name[0], "e");
+    EXPECT_TRUE(GameScr::isCurrent()) << "a cut list offers no choice";
 }
 
 TEST_F(IncomingAccount, AFailedConnectIsFlaggedAndALostConnectionLeavesTheWorld) {
