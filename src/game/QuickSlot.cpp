@@ -4,6 +4,7 @@
 
 #include "core/Rms.h"
 #include "core/mSystem.h"
+#include "platform/Log.h"
 #include "world/character/Char.h"
 #include "world/skill/SkillTemplate.h"
 #include "world/skill/SkillTemplates.h"
@@ -23,6 +24,11 @@ bool assignIfLearned(int index, int skillId) {
     if (!skill || skill->level < 0) return false;
     ownSlot(index)->setIsSkill(skillId, false);
     return true;
+}
+
+// A full or read-only disk costs the layout its memory, not the message or the tick.
+void saveLayout() {
+    guarded("saving the quick slots", [] { Rms::saveRMS(QuickSlot::kRecord, QuickSlot::idSkillGan); });
 }
 
 }  // namespace
@@ -56,7 +62,7 @@ std::string QuickSlot::gettimeCooldown() const {
 
 void QuickSlot::SaveRmsQuickSlot() {
     for (int i = 0; i < kCount; ++i) idSkillGan[i] = ownSlot(i)->idSkill;
-    Rms::saveRMS(kRecord, idSkillGan);
+    saveLayout();
 }
 
 void QuickSlot::loadRmsQuickSlot() {
@@ -71,5 +77,5 @@ void QuickSlot::loadRmsQuickSlot() {
     idSkillGan.fill(kNoSkill);
     const auto basic = std::max<std::int8_t>(idSkillCoBan, 0);
     if (assignIfLearned(0, basic)) idSkillGan[0] = basic;
-    Rms::saveRMS(kRecord, idSkillGan);
+    saveLayout();
 }

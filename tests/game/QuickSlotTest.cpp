@@ -1,7 +1,10 @@
 #include "game/QuickSlot.h"
 
+#include <gmock/gmock.h>
+
 #include "core/Rms.h"
 #include "platform/Clock.h"
+#include "support/FullDisk.h"
 #include "support/SentMessages.h"
 #include "support/WorldFixture.h"
 #include "world/character/Char.h"
@@ -44,6 +47,16 @@ TEST_F(QuickSlots, SavingWritesAllFive) {
     me()->mQuickslot[4]->setIsSkill(kFireBolt, false);
     QuickSlot::SaveRmsQuickSlot();
     EXPECT_EQ(Rms::loadRMS(QuickSlot::kRecord), bytes({0, 1, -1, -1, 1}));
+}
+
+TEST_F(QuickSlots, AFullDiskCostsOnlyALogLine) {
+    me()->mQuickslot[4]->setIsSkill(kFireBolt, false);
+    {
+        const FullDisk full;
+        QuickSlot::SaveRmsQuickSlot();
+    }
+    EXPECT_FALSE(Rms::loadRMS(QuickSlot::kRecord));
+    EXPECT_THAT(takeFailures(), testing::ElementsAre(testing::StartsWith("saving the quick slots: ")));
 }
 
 TEST_F(QuickSlots, LoadingTakesLearnedSkillsOrFallsBackToTheBasicOne) {

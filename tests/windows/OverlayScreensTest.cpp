@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
+
 #include "core/Music.h"
 #include "core/Rms.h"
+#include "support/FullDisk.h"
 #include "ui/Scroll.h"
 #include "windows/WindowFixture.h"
 #include "windows/screens/FlagScreen.h"
@@ -36,6 +39,16 @@ TEST_F(OverlayScreens, SettingsKeepTheSwitchWithoutARow) {
     EXPECT_EQ(Rms::loadRMS(Rms::rms_Auto), bytes({1, 1, 1, 1, 1}));
     press(HostKey::F2);
     expectBackInGame();
+}
+
+TEST_F(OverlayScreens, AFullDiskCostsASwitchOnlyALogLine) {
+    open(iconBar()->iconImprove);
+    {
+        const FullDisk full;
+        tapSwitch(SettingScreen::SOUND);
+    }
+    EXPECT_FALSE(Music::isplaySound);
+    EXPECT_THAT(takeFailures(), testing::ElementsAre(testing::StartsWith("saving the settings: ")));
 }
 
 TEST_F(OverlayScreens, AFlagTakesTwoTapsOnItsCell) {

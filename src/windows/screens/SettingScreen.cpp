@@ -10,6 +10,7 @@
 #include "graphics/loadImageInterface.h"
 #include "graphics/mFont.h"
 #include "graphics/mGraphics.h"
+#include "platform/Log.h"
 #include "ui/text/TextLanguage.h"
 #include "windows/common/WindowKit.h"
 #include "windows/screens/OverlayScreen.h"
@@ -42,7 +43,8 @@ void SettingScreen::switchToMe() {
 void SettingScreen::save() const {
     Bytes record;
     for (const bool on : isListAuto) record.push_back(on ? 1 : 0);
-    Rms::saveRMS(Rms::rms_Auto, record);
+    // A full or read-only disk must not cost the tick: the switch already holds.
+    guarded("saving the settings", [&] { Rms::saveRMS(Rms::rms_Auto, record); });
 }
 
 void SettingScreen::updateKey() {
