@@ -136,6 +136,8 @@ public:
     static bool isPointerHoldIn(int x, int y, int width, int height);
     // Just released inside.
     static bool isPointSelect(int x, int y, int width, int height);
+    // In map coordinates; never built, so it throws.
+    static bool isPointerInGame(int x, int y, int width, int height);
     static bool isHoldPress();
     static bool TouchX();
     static bool TouchY();
@@ -146,6 +148,8 @@ public:
 
     // Each of these replaces the dialog that is showing.
     static void startOKDlg(const std::string& info);
+    // The flag changes nothing.
+    static void startOKDlg(const std::string& info, bool isError);
     static void startOK(const std::string& info, int actionID, const std::any& p);
     static void startWaitDlg(const std::string& info = "Chờ đợi");
     static void startWaitDlgWithoutCancel();

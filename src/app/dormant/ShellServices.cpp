@@ -1,5 +1,7 @@
 // Services of the root, the canvas and Util that the game offers and does not use.
 
+#include <stdexcept>
+
 #include "app/GameCanvas.h"
 #include "app/Main.h"
 #include "core/Math.h"
@@ -41,6 +43,14 @@ void GameCanvas::openWeb(const std::string& strLeft, const std::string& strRight
                          const std::string& str) {
     startYesNoDlg(str, makeRef<Command>(strLeft, instance, kOpenWeb, url),
                   makeRef<Command>(strRight, instance, ENDDLG));
+}
+
+void GameCanvas::startOKDlg(const std::string& info, bool /*isError*/) {
+    startOKDlg(info);
+}
+
+bool GameCanvas::isPointerInGame(int /*x*/, int /*y*/, int /*width*/, int /*height*/) {
+    throw std::logic_error("GameCanvas::isPointerInGame is not implemented");
 }
 
 void GameCanvas::fillRect(mGraphics& graphics, int color, int x, int y, int width, int height, int detalY) {
