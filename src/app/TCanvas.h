@@ -34,4 +34,11 @@ public:
     static bool hasPointerEvents() { return true; }
     static std::string getPlatformName() { return "AndroidDevice"; }
     static void surfaceDestroyed() { bRun = false; }
+    // The host owns the surface and the loop.
+    static void run() {}
+    static void onDraw() {}
+    static void start() {}
+    static void setFullScreenMode(bool /*fullScreen*/) {}
+    static void surfaceChanged() {}
+    static void surfaceCreated() {}
 };

@@ -42,4 +42,5 @@ public:
     static std::int8_t readSignByte(myReader& iss);
     static Bytes& encoding(Bytes& array);
     static bool CheckDelRMS(const std::string& key);
+    static void saveRMSName(const std::string& /*ID*/, const Bytes& /*data*/) {}
 };

@@ -20,4 +20,13 @@ public:
     static void resumeMusic();
     // Effects are short and end by themselves.
     static void stopSound(int /*id*/) {}
+    // The finer controls of a mixer that the game never had.
+    static void play(int /*id*/, float /*volume*/, bool /*isLoop*/) {}
+    static void pauseMusic(int /*id*/, int /*index*/) {}
+    static void resumeMusic(int /*id*/, int /*index*/) {}
+    static void resumeAll() {}
+    static void releaseAll() {}
+    static void stopAll() {}
+    static void setVolume(int /*id*/, int /*index*/, float /*soundVolume*/) {}
+    static void playContinue(int /*id*/) {}
 };

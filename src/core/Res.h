@@ -34,5 +34,6 @@ public:
 
     static int s2tick(int milliseconds);
     static Array<std::string> split(const std::string& text, const std::string& separator, int count = 0);
+    static void outt(const std::string& /*s*/) {}
     static void resetTrans(mGraphics& g);
 };

@@ -34,6 +34,8 @@ public:
     static void playSoundBGLoop(int id, float volume);
     static bool isPlayingSoundBG(int id);
     static void pauseMusic();
+    // A trace point; the tunes stop through pauseMusic.
+    static void stopMusic(int /*x*/) {}
     static void sTopSoundBG(int /*id*/) { pauseMusic(); }
 
     static void stop();

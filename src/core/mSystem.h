@@ -35,6 +35,8 @@ public:
     static void println(const std::string& text);
     static void outloi(const std::string& text);
     static void outz(const std::string& /*text*/) {}
+    static void getServerLink(bool /*isTryGetIPFromWap*/) {}
+    static void setRemoveImgData() {}
     static void reQuetURL(const std::string& url);
 
     static constexpr int abs(int i) { return Math::abs(i); }

@@ -7,6 +7,7 @@
 #include "core/mVector.h"
 
 class Command;
+class mGraphics;
 
 // State of the canvas that the game does not read.
 struct CanvasSpares {
@@ -16,6 +17,13 @@ struct CanvasSpares {
     static inline mVector<std::string> debugUpdate, debugPaint, debugSession;
     static inline mVector<std::any> currentPopup, flyTexts;
     static inline bool isChee = true;
+
+    // Dialogs and hooks that a phone needed and a desktop does not.
+    static void startDlgMainCharDie() {}
+    static void startDlgExitGame() {}
+    static void startDlgMainCharDieKoDuXu() {}
+    static void sizeChanged(int /*w*/, int /*h*/) {}
+    static void paintChangeMap(mGraphics& /*g*/) {}
 
     Ref<Command> cmdError;
     std::string url;

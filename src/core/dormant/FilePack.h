@@ -30,6 +30,9 @@ public:
     // The first entry of that name.
     std::optional<Bytes> loadFile(const std::string& fileName) const;
     std::optional<std::string> loadFileString(const std::string& fileName) const;
+    // The pack is read whole when it is made, so there is no stream to open or close.
+    void open() {}
+    void close() {}
 
     std::string name;
     Array<std::string> fname;

@@ -11,4 +11,5 @@ public:
     // 0, or -1 when the main thread did not take the request of another thread in time.
     static int send(const std::string& content, const std::string& to);
     static void update();
+    static void OnSMS() {}
 };

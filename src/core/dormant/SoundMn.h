@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 // The effect numbers of a sound manager that plays nothing; the game's sounds go through Music.
 class SoundMn {
 public:
@@ -11,12 +13,44 @@ public:
 
     static inline bool isSound = true;
     static inline int volume = 0;
+    static inline std::vector<int> soundID;
 
     static SoundMn& gI() {
         static SoundMn instance;
         return instance;
     }
     void update() {}
+    // Each would play one of the effects above.
+    void init() {}
+    void loadSound() {}
+    void HP_MPup() {}
+    void charPunch() {}
+    void rain() {}
+    void getItem() {}
+    void closeSound() {}
+    void openSound() {}
+    void explode_1() {}
+    void explode_2() {}
+    void charRun() {}
+    void charFall() {}
+    void charJump() {}
+    void panelOpen() {}
+    void buttonClose() {}
+    void buttonClick() {}
+    void stopMove() {}
+    void charFly() {}
+    void stopFly() {}
+    void openMenu() {}
+    void panelClick() {}
+    void eatPeans() {}
+    void openDialog() {}
+    void hoisinh() {}
+    void taitao() {}
+    void taitaoPause() {}
+    void airShip() {}
+    void pauseAirShip() {}
+    void resumeAirShip() {}
+    void stopAll() {}
     static bool isPlayRain() { return false; }
     static bool isPlayAirShip() { return false; }
 };

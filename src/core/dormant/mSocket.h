@@ -10,6 +10,7 @@ public:
     // Throws when it cannot connect.
     mSocket(const std::string& host, int port) { s.connect(host, port, kConnectLimit); }
 
+    void setKeepAlive(bool /*isAlive*/) {}
     void close() {
         s.close();
         open_ = false;
