@@ -37,6 +37,10 @@ void sendPointer(const PointerState& pointer) {
 
 }  // namespace
 
+Main::~Main() {
+    if (main == this) main = nullptr;
+}
+
 void Main::start() {
     if (started) return;
     Thread::setName(Thread::kMainName);
@@ -54,6 +58,7 @@ void Main::fixedTick() {
         if (++cout < kWarmUpTicks) return;
         isRun = true;
         deriveDeviceFlags();
+        if (!main) main = this;
     }
     ipKeyboard::update();
     GameMidlet::gameCanvas->update();

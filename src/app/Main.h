@@ -20,6 +20,8 @@ public:
     static inline std::string mainThreadName;
     static inline bool started = false;
     static inline Ref<GameMidlet> tMidlet;
+    // The first root that reached its tenth tick.
+    static inline Main* main = nullptr;
     static inline int level = 0;
     // Off: the desktop is played like a touch screen.
     static inline bool isPC = false;
@@ -29,6 +31,11 @@ public:
     static inline bool isCompactDevice = true, isIPhone = true, IphoneVersionApp = false;
     static inline bool isIpad = false, isIpod = false, isIphone4 = false, isSprite = false;
     static inline std::string IMEI;
+
+    Main() = default;
+    Main(const Main&) = delete;
+    Main& operator=(const Main&) = delete;
+    ~Main() override;
 
     void start() override;
     void fixedTick() override;

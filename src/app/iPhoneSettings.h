@@ -23,6 +23,8 @@ enum class iPhoneGeneration {
     iPodTouchUnknown,
 };
 
+struct iOSPlugins {};
+
 struct iPhoneSettings {
     // A desktop reports none.
     static inline iPhoneGeneration generation = iPhoneGeneration::Unknown;

@@ -1,11 +1,19 @@
 #pragma once
 
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/Log.h"
+
+class mGraphics;
+
+// Callback types that nothing takes.
+using ActionChat = std::function<void(const std::string&)>;
+using ActionPaint = std::function<void(mGraphics&, int, int)>;
+using ActionUpdate = std::function<void()>;
 
 // Logging and assertions with numbered placeholders: "{0} of {1}".
 class Common {
