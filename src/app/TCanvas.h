@@ -31,6 +31,8 @@ public:
     static int getHeightL();
     static int getWidthz();
     static int getHeightz();
+    // The zoom level is the constant 2, whatever the size.
+    static void checkZoomLevel(int /*w*/, int /*h*/) {}
     static bool hasPointerEvents() { return true; }
     static std::string getPlatformName() { return "AndroidDevice"; }
     static void surfaceDestroyed() { bRun = false; }

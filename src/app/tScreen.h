@@ -17,6 +17,7 @@ public:
     static inline int keyTouch = -1;
     static inline int ITEM_HEIGHT = 36, cmdW = 140, cmdH = 22;
     static inline int width = 0, height = 0;
+    static inline bool fullScreen = false;
     static inline Ref<iCommand> left1, right1, center1;
     // Where the character window returns to.
     static inline Weak<tScreen> lastScreen;
