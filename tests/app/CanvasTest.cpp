@@ -11,6 +11,7 @@
 #include "support/WorldFixture.h"
 #include "ui/Command.h"
 #include "ui/dialog/MsgDlg.h"
+#include "ui/menu/Menu.h"
 #include "world/character/Char.h"
 
 namespace {
@@ -28,6 +29,10 @@ struct Probe : tScreen, IActionListener {
         pulses += GameCanvas::isEff1 ? 1 : 0;
         failIfAsked();
     }
+    void updateKey() override {
+        ++keyUpdates;
+        tScreen::updateKey();
+    }
     void paint(mGraphics& /*g*/) override { failIfAsked(); }
     void perform(int idAction, const std::any& /*p*/) override { actions.push_back(idAction); }
     void failIfAsked() const {
@@ -35,7 +40,7 @@ struct Probe : tScreen, IActionListener {
     }
 
     std::vector<int> keys, actions;
-    int updates = 0, releases = 0, pulses = 0;
+    int updates = 0, keyUpdates = 0, releases = 0, pulses = 0;
     bool failing = false;
 };
 
@@ -94,6 +99,16 @@ TEST_F(CanvasTest, ADialogTakesAllInputWhileTheScreenRunsOn) {
     EXPECT_EQ(probe->updates, 2);
     tap(*GameCanvas::msgdlg->center);
     EXPECT_FALSE(GameCanvas::currentDialog);
+}
+
+TEST_F(CanvasTest, AnOpenMenuTakesTheKeysWhileTheScreenRunsOn) {
+    GameCanvas::menu->startAt(mVector<Ref<Command>>({makeRef<Command>("item", probe, 7)}));
+    const int updates = probe->updates, keyUpdates = probe->keyUpdates;
+    keyDown(HostKey{'7'});
+    EXPECT_THAT(probe->keys, ElementsAre());
+    EXPECT_TRUE(GameCanvas::keyHold[7]);
+    EXPECT_GT(probe->updates, updates);
+    EXPECT_EQ(probe->keyUpdates, keyUpdates);
 }
 
 TEST_F(CanvasTest, AReleaseIsSeenOnceAndADragIsNoTap) {
