@@ -71,8 +71,10 @@ RoomFrame roomJoined(const Character& player) {
 RoomFrame monsters(const Place& place) {
     RoomObject params;
     params.putByte("size_mons", std::ssize(place.monsters));
+    // The keys count the monsters from 0, whatever their ids.
+    int index = 0;
     for (const Monster& monster : place.monsters) {
-        const std::string i = std::to_string(monster.id);
+        const std::string i = std::to_string(index++);
         params.putShort(i + "id_mons", monster.id).putShort(i + "id_temp_mons", monster.kind->id);
         params.putInt(i + "hp_mons", monster.health).putInt(i + "maxhp_mons", monster.kind->health);
         params.putByte(i + "lv_mons", monster.kind->level);
