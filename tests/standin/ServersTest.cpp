@@ -189,6 +189,26 @@ TEST_F(Servers, DropAClientThatSendsGarbageWhileTheOthersPlayOn) {
     }
 }
 
+TEST_F(Servers, AnswerAJoinInTheOrderOfTheProtocolGuide) {
+    RoomPeer peer(servers);
+    // From the join on.
+    const auto namesUntil = [&](const std::string& last) {
+        std::vector<std::string> names;
+        while (names.empty() || names.back() != last) {
+            const RoomFrame frame = peer.next();
+            if (frame.kind == Kind::RoomJoined) names.emplace_back("joined");
+            if (frame.kind == Kind::Reply && !names.empty()) names.push_back(frame.body.getText("cmd"));
+        }
+        return names;
+    };
+    peer.select(peer.createAsGuest("phone", "Wren").getInt("id"));
+    EXPECT_EQ(namesUntil("QUEST"),
+              (std::vector<std::string>{"joined", "MAIN_CHAR_INFO", "SKILL_CHAR", "ITEM", "change_map", "QUEST"}));
+
+    peer.request("control", "change_map", RoomObject().putInt("id_map_to", 1));
+    EXPECT_EQ(namesUntil("change_map"), (std::vector<std::string>{"joined", "MAIN_CHAR_INFO", "change_map"}));
+}
+
 TEST_F(Servers, RefuseAPortThatIsTaken) {
     standin::Options options;
     options.gamePort = servers.roomPort();

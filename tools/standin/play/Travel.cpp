@@ -41,7 +41,6 @@ void join(Character& player, Place& place) {
     headFor(player, place);
     player.send(RoomMessages::roomJoined(player));
     player.send(RoomMessages::vitals(player));
-    player.send(RoomMessages::monsters(place));
 }
 
 void introduce(const Character& newcomer, const Character& to) {
@@ -92,9 +91,11 @@ void start(Realm& realm, Character& player) {
         player.place = &realm.village();
     }
     // The client does not learn its zone from a join, and starts with the first.
-    join(player, *realm.place(player.place->map->id, 0));
+    Place& place = *realm.place(player.place->map->id, 0);
+    join(player, place);
     player.send(RoomMessages::skills(realm.world));
     player.send(RoomMessages::itemKinds(realm.world));
+    player.send(RoomMessages::monsters(place));
     Quests::sendListsToRoom(realm, player);
 }
 
@@ -105,6 +106,7 @@ void greetOnGameServer(Realm& realm, Character& player) {
     player.send(GameMessages::skills(realm.world));
     player.send(GameMessages::studiedSkills(player));
     player.send(GameMessages::profile(player));
+    player.send(RoomMessages::vitals(player));
     if (player.isPresent()) furnish(realm, player);
 }
 
@@ -123,6 +125,7 @@ void changeMap(Realm& realm, Character& player, int mapId) {
     // Struck down in the exit: the client enters every map on its feet.
     if (!player.isAlive()) player.restore(1, 0);
     join(player, *place);
+    player.send(RoomMessages::monsters(*place));
 }
 
 void pushMapChange(Realm& realm, Character& player, int mapId) {
