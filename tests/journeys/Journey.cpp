@@ -27,8 +27,5 @@ void Journey::begin() {
 void Journey::TearDown() {
     quitGame();
     EXPECT_EQ(takeFailures(), std::vector<std::string>{}) << "caught by the client";
-    // Ordinary play logs two things at error level: that there is no push service, and each new game connection.
-    for (const std::string& line : errorLines()) {
-        EXPECT_TRUE(line.starts_with("push messages are unavailable") || line.starts_with("connect ...!false")) << line;
-    }
+    EXPECT_EQ(unexpectedErrors(), std::vector<std::string>{}) << "logged as errors";
 }

@@ -47,9 +47,10 @@ int main(int argc, char** argv) try {
     player.start(std::stoi(argv[1]), std::stoi(argv[2]));
     play(player);
     player.quitGame();
-    const std::vector<std::string> failures = player.takeFailures();
+    const std::vector<std::string> failures = player.takeFailures(), errors = player.unexpectedErrors();
     for (const std::string& failure : failures) std::cerr << "the partner caught: " << failure << '\n';
-    return failures.empty() ? 0 : 1;
+    for (const std::string& error : errors) std::cerr << "the partner logged: " << error << '\n';
+    return failures.empty() && errors.empty() ? 0 : 1;
 } catch (const std::exception& error) {
     std::cerr << "the partner " << error.what() << '\n';
     return 1;

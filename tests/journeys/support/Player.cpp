@@ -116,6 +116,15 @@ std::string Player::dialogText() {
     return GameCanvas::currentDialog ? GameCanvas::msgdlg->text : "";
 }
 
+std::vector<std::string> Player::unexpectedErrors() const {
+    // Ordinary play logs two things at error level: that there is no push service, and each new game connection.
+    std::vector<std::string> lines = errorLines();
+    std::erase_if(lines, [](const std::string& line) {
+        return line.starts_with("push messages are unavailable") || line.starts_with("connect ...!false");
+    });
+    return lines;
+}
+
 void Player::tap(const Rect& area) {
     tap(area.x + area.w / 2, area.y + area.h / 2);
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "support/GameDriver.h"
 #include "world/character/Char.h"
@@ -41,6 +42,8 @@ public:
     static int countOf(const std::string& item);
     static bool wears(const std::string& item);
     static std::string dialogText();
+    // The lines logged as errors that ordinary play does not log.
+    std::vector<std::string> unexpectedErrors() const;
 
     // Small gestures.
     using GameDriver::tap;
