@@ -39,6 +39,12 @@ const std::map<int, int> kSlotOfType{{19, 0}, {18, 1}, {15, 2}, {13, 3}, {ItemKi
 constexpr int kHealthPotion = 22;
 constexpr int kFood = 24;
 constexpr int kManaPotion = 25;
+// What the client can hold.
+constexpr std::size_t kMaxSkills = 15;
+constexpr std::size_t kMaxShops = 5;
+constexpr std::size_t kMaxQuests = 128;
+// The client treats these villagers in ways of its own.
+constexpr int kReservedVillagers[]{0, 13, 34};
 
 template <class Entry>
 std::map<int, Entry> byId(const nlohmann::json& list) {
@@ -79,7 +85,10 @@ void check(const World& world) {
     require(!world.maps.empty() && world.rules.zones > 0, "a map and a zone");
     require(world.rules.experiencePerLevel > 0, "experience per level");
     require(!world.companion.tips.empty(), "a tip for the companion to give");
-    require(!world.skills.empty(), "a skill");
+    require(!world.skills.empty() && world.skills.size() <= kMaxSkills, "one to 15 skills");
+    require(world.shops.size() <= kMaxShops, "five shops at most");
+    require(world.quests.size() <= kMaxQuests, "128 quests at most");
+    for (int id : kReservedVillagers) require(!world.villagers.contains(id), "no villager " + std::to_string(id));
     int nextSkill = 0;
     for (const Skill& skill : world.skills) {
         require(skill.id == nextSkill++ && skill.levels.size() > 1, "skills numbered from 0, with two levels or more");
