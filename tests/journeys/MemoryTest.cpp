@@ -4,10 +4,10 @@
 #include <array>
 #include <numeric>
 
-#include "account/RoomConnectionHandler.h"
 #include "account/screens/XinChoScreen.h"
 #include "app/GameCanvas.h"
 #include "journeys/Journey.h"
+#include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Screen.h"
 
@@ -48,24 +48,17 @@ protected:
         std::sort(growth.begin(), growth.end());
         EXPECT_LE(growth[growth.size() / 4], 0) << "bytes are lost in nearly every round";
     }
-
-    void travelTo(int mapId) {
-        RoomConnectionHandler::SendChangeMap(mapId);
-        tick();
-        Clock::advance(1000);
-        awaitArrival();
-    }
 };
 
 }  // namespace
 
 TEST_F(Memory, IsFlatOver200MapChanges) {
     expectFlatOver50Rounds([&] {
-        travelTo(kWood);
-        travelTo(kCanyon);
+        takeExitTo(kWood);
+        takeExitTo(kCanyon);
         servers().pushMapChange("Wren", kWood);
         awaitArrival();
-        travelTo(kVillage);
+        takeExitTo(kVillage);
     });
 }
 
