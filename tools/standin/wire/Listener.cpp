@@ -11,6 +11,8 @@ using asio::ip::tcp;
 
 // A client that leaves this much unread is dropped.
 constexpr std::size_t kMaxBacklog = 4 << 20;
+// Out of file handles, an accept fails at once until one is freed.
+constexpr auto kAcceptRetry = std::chrono::milliseconds(100);
 
 tcp::acceptor listenOn(asio::io_context& io, int port) try {
     return tcp::acceptor(io, {asio::ip::address_v4::loopback(), static_cast<asio::ip::port_type>(port)});
@@ -92,6 +94,7 @@ private:
 
 Listener::Listener(asio::io_context& io, int port, SessionMaker makeSession, Logger log)
     : acceptor_(listenOn(io, port)),
+      retry_(io),
       port_(acceptor_.local_endpoint().port()),
       makeSession_(std::move(makeSession)),
       log_(std::move(log)) {
@@ -112,8 +115,12 @@ void Listener::accept() {
             std::erase_if(connections_, [](const auto& known) { return known.expired(); });
             connections_.push_back(connection);
             connection->read();
+            return accept();
         }
-        accept();
+        retry_.expires_after(kAcceptRetry);
+        retry_.async_wait([this](std::error_code waited) {
+            if (!waited) accept();
+        });
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <asio/steady_timer.hpp>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,6 +29,7 @@ private:
     void accept();
 
     asio::ip::tcp::acceptor acceptor_;
+    asio::steady_timer retry_;
     int port_;
     SessionMaker makeSession_;
     Logger log_;
