@@ -6,6 +6,8 @@
 #include "game/hud/GuiMain.h"
 #include "game/hud/MenuIcon.h"
 #include "game/hud/QShortQuest.h"
+#include "graphics/Image.h"
+#include "graphics/loadImageInterface.h"
 #include "net/Cmd.h"
 #include "platform/Keyboard.h"
 #include "support/SentMessages.h"
@@ -13,9 +15,12 @@
 #include "ui/Command.h"
 #include "ui/RoomCommands.h"
 #include "ui/input/TField.h"
+#include "ui/notice/InfoItem.h"
+#include "ui/notice/InfoServer.h"
 #include "windows/chat/ChatPrivate.h"
 #include "windows/chat/GuiChatClanWorld.h"
 #include "windows/chat/TabChat.h"
+#include "windows/quest/QuestReminders.h"
 #include "world/item/Item.h"
 #include "world/item/ItemMap.h"
 #include "world/monster/Mob.h"
@@ -146,6 +151,25 @@ TEST_F(Hud, TheQuestPanelParksAtTheEdgeAndComesBack) {
     tick(20);
     EXPECT_LE(panel->xMove, 0);
     EXPECT_GT(panel->xMove, -14);
+}
+
+TEST_F(Hud, TheBannerAndTheQuestPanelKeepClearOfTheBoardsAndTheSkillButtons) {
+    const Command& board = *hud()->bntCharBoard;
+    const InfoServer banner("Admin: hello");
+    EXPECT_GE(banner.hpaint, board.y + board.h);
+    EXPECT_GE(banner.hpaint, Image::getHeight(loadImageInterface::imgfocusActor));
+
+    for (const char* line : {"Talk to Elder Maren in", "Willowmere", "and come back"}) {
+        QuestReminders::listNhacNv.addElement(makeRef<InfoItem>(line));
+    }
+    tick();
+    const Command& skill = *hud()->bntAttack_3;
+    // The round button leaves its box's corner to whatever lies behind it.
+    const int x = 2 * skill.x + 1, y = 2 * skill.y + 1;
+    const int withPanel = pixel(x, y);
+    tap(*screen()->qShortQuest->bntOpen);
+    tick(20);
+    EXPECT_EQ(pixel(x, y), withPanel);
 }
 
 }  // namespace

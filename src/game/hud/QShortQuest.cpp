@@ -17,8 +17,8 @@ namespace {
 using Pictures = loadImageInterface;
 
 constexpr int kPanelWidth = 100;
-// In tiles.
-constexpr int kColumns = 10, kFewestRows = 8;
+// In tiles. Eight rows would reach down over the upper skill buttons; five still hold three lines.
+constexpr int kColumns = 10, kFewestRows = 5;
 
 int buttonWidth() {
     return mGraphics::getImageWidth(Pictures::imgShortQuest);

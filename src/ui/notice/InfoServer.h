@@ -28,7 +28,8 @@ public:
     int type = CHATSERVER;
     int x = 0;
     int wString = 0;
-    int hpaint = 10;
+    // Below the own portrait board and the target panel, whose numbers a strip higher up would hide.
+    int hpaint = 62;
     bool isStop = false;
     // Its strip was given a place of its own.
     bool isThongBaoDuoi = false;
