@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int kAskToBuy = 1, kShowMenu = 2, kBuy = 100;
-constexpr int kWidth = 180, kHeight = 232, kPanelWidth = 170, kPanelHeight = 230, kGap = 4;
+constexpr int kWidth = 180, kHeight = 232, kPanelWidth = 170, kPanelHeight = 230, kGap = 4, kRimOutset = 3;
 constexpr int kColumns = 4, kCellPitch = 34, kRowPitch = 50, kGridTop = 50, kGridHeight = 162;
 
 // What the question named.
@@ -37,7 +37,8 @@ void buy(const Order& order) {
 }  // namespace
 
 ShopMain::ShopMain(int /*x*/, int top)
-    : y(std::min(top, GameCanvas::h - kPanelHeight)),
+    // The grid frame is the taller of the two; the rims and the panel's ornament reach three pixels further down.
+    : y(std::min(top, GameCanvas::h - kHeight - kRimOutset)),
       xsub(std::max(2, GameCanvas::hw - (kWidth + kPanelWidth + kGap + WindowKit::tabWidth()) / 2)),
       imgCoins1(GameCanvas::loadImage("/GuiKovalt/myseft/coins1.png")),
       imgCoins2(GameCanvas::loadImage("/GuiKovalt/myseft/coins2.png")) {
