@@ -68,7 +68,11 @@ void FlagScreen::releaseOn(int index) {
 void FlagScreen::paintChoice(mGraphics& g, int index, int x, int y) const {
     const int flag = listKhu.at(index), half = WindowKit::cellWidth() / 2;
     if (flag == kNoFlag) {
-        mFont::tahoma_7_white->drawString(g, TextLanguage::m_txt_thao, x + half, y + half - 8, mFont::CENTER);
+        // A caption wider than the cell's inside takes the smaller face of the same colour.
+        constexpr int kRim = 3;
+        const bool fits = mFont::tahoma_7_white->getWidth(TextLanguage::m_txt_thao) <= 2 * (half - kRim);
+        const Ref<mFont>& font = fits ? mFont::tahoma_7_white : mFont::tahoma_6_white;
+        font->drawString(g, TextLanguage::m_txt_thao, x + half, y + half - 8, mFont::CENTER);
         return;
     }
     const int frame = flag * kIconFrames + GameCanvas::gameTick / 3 % kIconFrames;
