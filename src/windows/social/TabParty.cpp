@@ -56,7 +56,9 @@ void TabParty::moveHighlight() {
 
 void TabParty::setPartyCommand() {
     if (!GameScr::hParty.containsKey(Char::myChar()->idParty)) return;
-    const int x = popupX + 153 + WindowKit::tabWidth(), y = kTop + 2 * WindowKit::tabHeight();
+    // Just right of the member rows' right cap, which narrower tab pictures would otherwise cover.
+    constexpr int kColumnLeft = 215;
+    const int x = popupX + kColumnLeft, y = kTop + 2 * WindowKit::tabHeight();
     kich = WindowKit::makeTabButton("Kích", this, kKick, x, y);
     roi = WindowKit::makeTabButton("Rời", this, kLeave, x, y + 2 * cmdH);
     giaitan = WindowKit::makeTabButton("Giải tán", this, kDisband, x, y + 4 * cmdH);
