@@ -170,7 +170,8 @@ void TabChat::paint(mGraphics& g) {
 }
 
 void TabChat::paintListFiendChat(mGraphics& g) {
-    Paint::paintFrameKovalt(kLeft - 8, kTop, kListWidth, kHeight, g);
+    // Set 8 to the left, the list's frame is as much wider, to meet the conversation's frame.
+    Paint::paintFrameKovalt(kLeft - 8, kTop, kListWidth + 8, kHeight, g);
     Paint::paintFrameKovalt(kLinesLeft, kTop, kLinesWidth, kHeight, g);
 
     const auto& conversations = ChatPrivate::vOtherchar;
