@@ -167,6 +167,16 @@ TEST_F(SocialWindows, AMemberCanOnlyLeave) {
     EXPECT_EQ(SentMessages::take(Cmd::PARTY), Payloads{bytes({Type_Party::OUT_PARTY, 0, kOwnId})});
 }
 
+TEST_F(SocialWindows, ATapOnTheRightEndOfAMemberRowPicksTheRow) {
+    openParty(true);
+    tapMember(0);
+    // Inside the rows' right cap, which ends 214 pixels right of the frame.
+    tap(iconBar()->party->popupX + 210, 60 + 50);
+    tick();
+    EXPECT_EQ(iconBar()->party->indexRow, 1);
+    EXPECT_EQ(SentMessages::take(Cmd::PARTY), Payloads{});
+}
+
 TEST_F(SocialWindows, TheHighlightStopsAtTheLastMember) {
     openParty(true);
     for (int i = 0; i < 5; ++i) press(HostKey::Down);
