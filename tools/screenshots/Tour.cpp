@@ -246,7 +246,15 @@ void Tour::wilds() {
 }
 
 void Tour::death() {
-    await("death", [] { return me()->isDead(); });
+    // The crabs bite first, but one may wander off or fall to the companion.
+    repeat(
+        "death",
+        [&] {
+            const Ref<Mob> aim = me()->mobFocus;
+            if (!aim || !GameScr::isTarget(*aim)) return static_cast<void>(approach("Rock crab"));
+            if (me()->cHP == me()->cMaxHP) useSkill(0);
+        },
+        [] { return me()->isDead(); });
     shoot("death");
     shootAfter("a question", "revive");
     revive(true);
