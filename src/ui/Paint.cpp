@@ -124,7 +124,7 @@ void Paint::paintInputDlg(mGraphics& g, int x, int y, int w, int h, const Array<
     paintFrame(x, y, w, h, g);
     const int lineHeight = mFont::tahoma_8b->getHeight();
     for (int i = 0; i < lines.size(); ++i) {
-        paintFrameText(g, lines[i], x + w / 2, y + 20 + (i - 1) * lineHeight, mFont::CENTER);
+        mFont::tahoma_8b->drawString(g, lines[i], x + w / 2, y + 20 + (i - 1) * lineHeight, mFont::CENTER);
     }
 }
 
@@ -132,10 +132,6 @@ void Paint::paintFrame(int x, int y, int w, int h, mGraphics& g) {
     g.setColor(COLORBACKGROUND);
     g.fillRect(x, y, w, h);
     paintOutlines(g, x, y, w, h);
-}
-
-void Paint::paintFrameText(mGraphics& g, const std::string& text, int x, int y, int align) {
-    mFont::tahoma_8b->fontSys.drawInColor(g, text, x, y, align, COLORDARK);
 }
 
 void Paint::paintOutlines(mGraphics& g, int x, int y, int w, int h) {

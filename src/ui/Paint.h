@@ -27,8 +27,6 @@ public:
     static void paintInputDlg(mGraphics& g, int x, int y, int w, int h, const Array<std::string>& lines);
 
     static void paintFrame(int x, int y, int w, int h, mGraphics& g);
-    // In a dark ink, since the heading font's own gold cannot be read on a frame's fill.
-    static void paintFrameText(mGraphics& g, const std::string& text, int x, int y, int align);
     static void paintFrameKovalt(int x, int y, int w, int h, mGraphics& g);
     // The fill is always dark grey.
     static void SubFrame(int x, int y, int w, int h, mGraphics& g, int percenOpacity = 100);

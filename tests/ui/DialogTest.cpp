@@ -123,4 +123,35 @@ TEST_F(DialogTest, TheWaitBoxAppearsLateAndUnlocksWhenItsTimeIsUp) {
     EXPECT_EQ(inkIn(box), 0);
 }
 
+TEST_F(DialogTest, FramedTextsAreInTheHeadingGold) {
+    // Device pixels of the heading font's own colour in a logical area.
+    const auto gold = [](const Rect& area) {
+        int count = 0;
+        for (int y = 2 * area.y; y < 2 * (area.y + area.h); ++y) {
+            for (int x = 2 * area.x; x < 2 * (area.x + area.w); ++x) count += pixel(x, y) == 0xEECC66 ? 1 : 0;
+        }
+        return count;
+    };
+    const Ref<InputDlg> one = GameCanvas::inputDlg;
+    const Ref<Input2Dlg> two = GameCanvas::input2Dlg;
+    two->setTitle("Old", "New");
+    const struct {
+        std::function<void()> show;
+        Rect text;
+    } cases[] = {
+        {[] { InfoDlg::show("Loading", "the map", 100); }, {GameCanvas::hw - 40, 12, 80, 14}},
+        {[&] { one->show("How many?", command("OK", 1), TField::INPUT_TYPE_NUMERIC); },
+         {InputDlg::padLeft, one->tfInput->y - 20, 320, 18}},
+        {[&] { two->show("", command("Close", 1), command("OK", 2), TField::INPUT_TYPE_ANY, TField::INPUT_TYPE_ANY); },
+         {Input2Dlg::padLeft, two->tfInput2->y, two->tfInput2->x - Input2Dlg::padLeft, 16}},
+    };
+    for (const auto& c : cases) {
+        c.show();
+        tick();
+        EXPECT_GT(gold(c.text), 20) << &c - cases;
+        InfoDlg::hide();
+        GameCanvas::endDlg();
+    }
+}
+
 }  // namespace

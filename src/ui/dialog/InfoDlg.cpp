@@ -46,9 +46,9 @@ void InfoDlg::paint(mGraphics& g) {
     if (!isShow || (isLock && delay > kWaitTicks - kUnseenTicks) || GameScr::isPaintAlert) return;
     Paint::paintFrame(GameCanvas::hw - 64, 10, 128, 40, g);
     if (subtitke && !isLock) {
-        Paint::paintFrameText(g, title, GameCanvas::hw, 18, mFont::CENTER);
+        mFont::tahoma_8b->drawString(g, title, GameCanvas::hw, 18, mFont::CENTER);
         mFont::tahoma_7_white->drawString(g, *subtitke, GameCanvas::hw, 32, mFont::CENTER);
     } else {
-        Paint::paintFrameText(g, title, GameCanvas::hw + (isLock ? 5 : 0), 23, mFont::CENTER);
+        mFont::tahoma_8b->drawString(g, title, GameCanvas::hw + (isLock ? 5 : 0), 23, mFont::CENTER);
     }
 }

@@ -58,7 +58,7 @@ void Input2Dlg::paint(mGraphics& g) {
     const int height = kPromptLineHeight * line + 80;
     Paint::paintInputDlg(g, padLeft, GameCanvas::h - tScreen::cmdH - 5 - height, kFrameWidth, height, info);
     for (const Ref<TField>& field : {tfInput, tfInput2}) {
-        Paint::paintFrameText(g, field->title + ": ", field->x - titleLenght - 5, field->y + 5, mFont::LEFT);
+        mFont::tahoma_8b->drawString(g, field->title + ": ", field->x - titleLenght - 5, field->y + 5, mFont::LEFT);
         field->paint(g);
     }
     Dialog::paint(g);
