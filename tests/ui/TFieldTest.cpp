@@ -150,6 +150,15 @@ TEST_F(TFieldTest, TheKeypadCyclesLettersUntilTheyAreConfirmed) {
     tick(11);
     keys("2");
     EXPECT_EQ(field->text, "aa");
+    keys("\b\b2");
+    EXPECT_EQ(field->text, "a") << "an erased letter is not cycled";
+
+    field->setText(std::string(60, 'm'));
+    keys("1");
+    const int offset = field->offsetX;
+    keys("11");
+    EXPECT_EQ(field->text.back(), '@');
+    EXPECT_EQ(field->offsetX, offset) << "cycling leaves the text where it is";
 }
 
 TEST_F(TFieldTest, TheToneKeyCyclesTheLastVowel) {
@@ -157,6 +166,9 @@ TEST_F(TFieldTest, TheToneKeyCyclesTheLastVowel) {
     field->setText("tan");
     tones(4);
     EXPECT_EQ(field->text, "tản");
+    keys("\b\b");
+    tones(1);
+    EXPECT_EQ(field->text, "t") << "the marked vowel is gone";
 
     Clock::advance(600);
     tick();

@@ -63,13 +63,19 @@ void TField::setMode() {
 void TField::keyPressedAny(int keyCode) {
     const bool plain = inputType == INPUT_TYPE_PASSWORD || inputType == INPUT_ALPHA_NUMBER_ONLY;
     const std::u32string_view key = (plain ? printA : print).at(static_cast<std::size_t>(keyCode - '0'));
-    const bool again = keyCode == lastKey && caretPos > 0;
-    if (again || length() < maxTextLenght) {
-        if (!again && mode == Abc && lastKey != kNoKey) mode = abc;
-        indexOfActiveChar = again ? (indexOfActiveChar + 1) % static_cast<int>(key.size()) : 0;
-        replace(again ? caretPos - 1 : caretPos, caretPos, letterOf(key, indexOfActiveChar));
-        if (!again) ++caretPos;
-        keyInActiveState = MAX_TIME_TO_CONFIRM_KEY.at(static_cast<std::size_t>(typeXpeed));
+    const int confirmTicks = MAX_TIME_TO_CONFIRM_KEY.at(static_cast<std::size_t>(typeXpeed));
+    // With the caret at the start, say after the letter was erased, there is no letter before it to cycle.
+    if (keyCode == lastKey && caretPos > 0) {
+        indexOfActiveChar = (indexOfActiveChar + 1) % static_cast<int>(key.size());
+        replace(caretPos - 1, caretPos, letterOf(key, indexOfActiveChar));
+        keyInActiveState = confirmTicks;
+        setPasswordTest();
+    } else if (length() < maxTextLenght) {
+        if (mode == Abc && lastKey != kNoKey) mode = abc;
+        indexOfActiveChar = 0;
+        replace(caretPos, caretPos, letterOf(key, indexOfActiveChar));
+        ++caretPos;
+        keyInActiveState = confirmTicks;
         setOffset();
     }
     lastKey = keyCode;
@@ -96,6 +102,7 @@ void TField::setDau() {
         return;
     }
     indexCong = (indexCong + 1) % kTones;
+    // The forms of the last vowel run past the table, and the text may have been shortened since the mark.
     const auto form = static_cast<std::size_t>(indexTemplate) + static_cast<std::size_t>(indexCong);
     if (form < printDau.size() && indexDau < length()) replace(indexDau, indexDau + 1, Text::encode(printDau[form]));
 }
