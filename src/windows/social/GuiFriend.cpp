@@ -1,7 +1,5 @@
 #include "windows/social/GuiFriend.h"
 
-#include <algorithm>
-
 #include "app/GameCanvas.h"
 #include "core/mSystem.h"
 #include "game/GameScr.h"
@@ -31,10 +29,7 @@ const mVector<Ref<Char>>& friends() {
 }  // namespace
 
 GuiFriend::GuiFriend()
-    : popupX(GameCanvas::hw - GameScr::widthGui / 2),
-      // The shared pop-up top may belong to a lower window than this one.
-      popupY(std::min(GameScr::popupY, GameCanvas::h - kHeight)),
-      popupW(GameScr::widthGui) {
+    : popupX(GameCanvas::hw - GameScr::widthGui / 2), popupY(GameScr::popupY), popupW(GameScr::widthGui) {
     if (!scrMain) scrMain = makeRef<Scroll>();
     const int x = popupX + popupW - WindowKit::tabWidth() / 2;
     btnUnfriend = WindowKit::makeTabButton("Xóa bạn", this, kAskToUnfriend, x, popupY + 40);
