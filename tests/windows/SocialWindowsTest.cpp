@@ -93,6 +93,18 @@ TEST_F(SocialWindows, YesRemovesTheFriendThatTheQuestionNamed) {
     EXPECT_EQ(SentMessages::take(Cmd::FRIEND), Payloads{});
 }
 
+TEST_F(SocialWindows, APickBelowTheLastFriendLeavesNobodyToRemove) {
+    const Ref<Char> mai = addFriend(5, 50, "Mai");
+    addFriend(6, 60, "Lan");
+    openFromContactIcon(&SubMenuContact::iconSubFriend);
+    tapFriend(0);
+    tapFriend(2);
+    EXPECT_EQ(iconBar()->friend_->indexRow, 2);
+    EXPECT_EQ(Char::toCharChat, mai);
+    tap(*iconBar()->friend_->btnUnfriend);
+    EXPECT_EQ(dialogText(), "");
+}
+
 TEST_F(SocialWindows, APrivateLineReachesAFriendWhoIsNotOnTheMap) {
     ChatPrivate::AddNewChater(static_cast<std::int16_t>(addPlayer(4, 600, "Near")->charID), "Near");
     const Ref<Char> far = addFriend(6, 60, "Lan");
@@ -181,10 +193,20 @@ TEST_F(SocialWindows, TheHighlightStopsAtTheLastMember) {
     openParty(true);
     for (int i = 0; i < 5; ++i) press(HostKey::Down);
     EXPECT_EQ(iconBar()->party->indexRow, 2);
-    tapMember(3);
-    EXPECT_EQ(iconBar()->party->indexRow, 2);
     press(HostKey::Up);
     EXPECT_EQ(iconBar()->party->indexRow, 1);
+}
+
+TEST_F(SocialWindows, APickBelowTheLastMemberKicksNobody) {
+    openParty(true);
+    const Ref<TabParty> party = iconBar()->party;
+    tapMember(1);
+    tapMember(3);
+    EXPECT_EQ(party->indexRow, 3);
+    tap(*Ref(party->kich));
+    EXPECT_EQ(SentMessages::take(Cmd::PARTY), Payloads{});
+    press(HostKey::Up);
+    EXPECT_EQ(party->indexRow, 2);
 }
 
 }  // namespace

@@ -54,9 +54,10 @@ void GuiFriend::update() {
         requestList();
         timestartUpdate = now;
     }
-    if (!friends().has(scrMain->selectedItem)) return;
+    if (scrMain->selectedItem == -1) return;
+    // A pick below the last friend highlights nobody, and the buttons then act on nobody.
     indexRow = scrMain->selectedItem;
-    Char::toCharChat = selectedFriend();
+    if (selectedFriend()) Char::toCharChat = selectedFriend();
 }
 
 void GuiFriend::updateKey() {

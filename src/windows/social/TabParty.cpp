@@ -42,9 +42,9 @@ void TabParty::update() {
     moveHighlight();
     scrMain->updatecm();
     const int picked = std::exchange(scrMain->selectedItem, -1);
-    if (!inParty() || !Party::vCharinParty.has(picked)) return;
+    if (picked == -1) return;
     indexRow = picked;
-    setPartyCommand();
+    if (inParty()) setPartyCommand();
 }
 
 void TabParty::moveHighlight() {
@@ -55,7 +55,8 @@ void TabParty::moveHighlight() {
 }
 
 void TabParty::setPartyCommand() {
-    if (!GameScr::hParty.containsKey(Char::myChar()->idParty)) return;
+    if (indexRow == -1 || !GameScr::hParty.containsKey(Char::myChar()->idParty)) return;
+    if (Char::myChar()->charID == Party::idleader && !Party::vCharinParty.has(indexRow)) return;
     // Just right of the member rows' right cap, which narrower tab pictures would otherwise cover.
     constexpr int kColumnLeft = 215;
     const int x = popupX + kColumnLeft, y = kTop + 2 * WindowKit::tabHeight();
