@@ -67,6 +67,7 @@ void draw(mGraphics& g, const Source& from, int x, int y, int transform, int anc
 void SmallImage::loadBigImage() {
     imgbig = Array<Ref<mBitmap>>(kSheetCount);
     mSystem::gcc();
+    imgobj = Array<Ref<mBitmap>>(kMapObjectCount);
     imgEmpty = makeRef<mBitmap>(Image::createImage(1, 1));
 }
 

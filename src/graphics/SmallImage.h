@@ -18,6 +18,7 @@ public:
     };
 
     static constexpr int nBigImage = 400;
+    static constexpr int kMapObjectCount = 400;
     static constexpr int ID_ADD_MAPOJECT = 0, ID_ADD_AVATARNPC = 20000, ID_ADD_MOB = 0;
     static constexpr const char* keyOKDownloaded = "download_bigimg";
     static constexpr const char* pathBigImage = "x2/img/big_";
@@ -32,6 +33,8 @@ public:
     // Pictures received one by one, or imgEmpty for an id known to have none.
     static inline mHashtable<int, Ref<mBitmap>> imgNew;
     static inline Ref<mBitmap> imgEmpty;
+    // Pictures of map objects by image id: the scenery fills it, and a reset of the atlas empties it.
+    static inline Array<Ref<mBitmap>> imgobj = Array<Ref<mBitmap>>(kMapObjectCount);
     // Asks the server for a picture; the application plugs the request in.
     static inline std::function<void(int id)> requestIcon;
 

@@ -1,5 +1,6 @@
 #include "Terrain.h"
 #include "graphics/Image.h"
+#include "graphics/SmallImage.h"
 #include "world/scenery/BgItem.h"
 #include "world/scenery/Laroi.h"
 
@@ -90,6 +91,22 @@ TEST_F(SceneryTest, DecorationsAreCulledByTheirAnchorAndLookedForOnce) {
         item.idImage = id;
         EXPECT_EQ(drawnAt(540), std::nullopt);
     }
+}
+
+TEST_F(SceneryTest, AnAtlasResetEmptiesTheDecorationsUntilTheNextMapSeeksThem) {
+    constexpr int kColour = 0x00AA00;
+    BgItem item;
+    item.idImage = 5;
+    Image::listImgLoad.put("/mapobject/5.png", picture(kColour, 40, 10));
+    item.paint(blank());
+    ASSERT_TRUE(BgItem::imgobj[5]);
+
+    SmallImage::loadBigImage();
+    EXPECT_EQ(std::count(BgItem::imgobj.begin(), BgItem::imgobj.end(), nullptr), 400);
+    BgItem::imgPathLoad.clear();
+    item.paint(blank());
+    EXPECT_EQ(findColour(kColour), Spot(0, 0));
+    EXPECT_TRUE(BgItem::imgobj[5]);
 }
 
 TEST_F(SceneryTest, LeavesDriftAndStartOverAboveTheMap) {

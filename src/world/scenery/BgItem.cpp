@@ -4,6 +4,8 @@
 #include "game/GameScr.h"
 #include "graphics/SmallImage.h"
 
+Array<Ref<mBitmap>>& BgItem::imgobj = SmallImage::imgobj;
+
 namespace {
 
 std::string pathOf(int id) {

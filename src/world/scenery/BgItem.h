@@ -13,9 +13,8 @@ class mGraphics;
 // A decoration: a template, or a copy of one placed on the map.
 class BgItem {
 public:
-    static constexpr int kImageCount = 400;
-
-    static inline Array<Ref<mBitmap>> imgobj = Array<Ref<mBitmap>>(kImageCount);
+    // By image id; the atlas makes it anew whenever it is reset.
+    static Array<Ref<mBitmap>>& imgobj;
     // The paths that have been tried, so that a missing picture is not looked for on every repaint.
     static inline mHashtable<std::string, bool> imgPathLoad;
 
