@@ -24,6 +24,9 @@
 
 namespace {
 
+// A screen this low has no room for the full tab strip.
+constexpr int kLowScreenHeight = 160, kLowScreenTab = 15;
+
 void chooseLanguage() {
     const bool vietnamese = Settings::current().vietnamese;
     if (!vietnamese) TextLanguage::loadLangugaeByEnglish();
@@ -65,6 +68,7 @@ void GameCanvas::initGame() {
     isTouchControlLargeScreen = w >= 320;
     isTouchControlSmallScreen = !isTouchControlLargeScreen;
     msgdlg = makeRef<MsgDlg>();
+    if (h <= kLowScreenHeight) Paint::hTab = kLowScreenTab;
     instance = this;
     mSystem::gcc();
     paintz = makeRef<Paint>();
