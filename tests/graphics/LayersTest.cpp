@@ -29,12 +29,15 @@ TEST_F(Layers, ATransformTurnsAboutTheReferencePixel) {
     sprite.defineReferencePixel(2, 1);
     sprite.setRefPixelPosition(100, 100);
     sprite.setTransform(Sprite::TRANS_ROT90);
-    EXPECT_ANY_THROW(sprite.setTransform(8));
     EXPECT_EQ((Rect{sprite.x, sprite.y, sprite.width, sprite.height}), (Rect{97, 98, 5, 10}));
 
     sprite.defineCollisionRectangle(0, 0, 30, 5);
     EXPECT_TRUE(sprite.collidesWith(*picture, 97, 110, false));
     EXPECT_FALSE(sprite.collidesWith(*picture, 97, 110, true));
+
+    EXPECT_ANY_THROW(sprite.setTransform(8));
+    EXPECT_EQ((Rect{sprite.x, sprite.y, sprite.width, sprite.height}), (Rect{100, 100, 5, 10})) << "moved, not turned";
+    EXPECT_EQ(sprite.getRefPixelX(), 103);
 }
 
 TEST_F(Layers, ASpriteHitsOnlyFilledCells) {
@@ -54,6 +57,15 @@ TEST_F(Layers, ASpriteHitsOnlyFilledCells) {
 
     tiles.setStaticTileSet(picture, 10, 5);
     EXPECT_EQ(tiles.getCell(2, 0), 0) << "fewer tiles empty the cells";
+}
+
+TEST_F(Layers, AStaticSetHasAsManyTilesAsItIsTold) {
+    TiledLayer tiles;
+    tiles.createStaticSet(picture, 6, 6, 4, false);
+    EXPECT_EQ(tiles.numberOfTiles, 6);
+    EXPECT_EQ(TiledLayer::getCellWidth(), 6);
+    EXPECT_EQ(tiles.tileSet, (Array<Rect>{{0, 0, 6, 4}, {6, 0, 6, 4}, {12, 0, 6, 4}, {18, 0, 6, 4}, {0, 4, 6, 4}}))
+        << "row by row over the 20 wide picture, the last of a row cut off";
 }
 
 }  // namespace

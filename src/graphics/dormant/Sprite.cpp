@@ -84,12 +84,12 @@ void Sprite::computeTransformedBounds(int transform) {
     setHeightImpl(bounds.h);
 }
 
+// The move comes first, so a bad transform leaves the sprite moved but not turned.
 void Sprite::setTransform(int transform) {
+    x += getTransformedPtX(dRefX, dRefY, t_currentTransformation) - getTransformedPtX(dRefX, dRefY, transform);
+    y += getTransformedPtY(dRefX, dRefY, t_currentTransformation) - getTransformedPtY(dRefX, dRefY, transform);
     computeTransformedBounds(transform);
-    const int refX = getRefPixelX();
-    const int refY = getRefPixelY();
     t_currentTransformation = transform;
-    setRefPixelPosition(refX, refY);
 }
 
 void Sprite::defineCollisionRectangle(int rectX, int rectY, int rectWidth, int rectHeight) {

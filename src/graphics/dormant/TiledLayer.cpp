@@ -1,5 +1,7 @@
 #include "graphics/dormant/TiledLayer.h"
 
+#include <algorithm>
+
 #include "graphics/dormant/FrameGrid.h"
 
 namespace {
@@ -20,7 +22,12 @@ void TiledLayer::setStaticTileSet(const Ref<mBitmap>& image, int tileWidth, int 
 
 void TiledLayer::createStaticSet(const Ref<mBitmap>& image, int noOfFrames, int tileWidth, int tileHeight,
                                  bool maintainIndices) {
-    tileSet = frameGrid(*image, tileWidth, tileHeight);
+    // Rows as wide as the picture, the last tile of a row perhaps cut off; the count says how many rows.
+    const int perRow = std::max(1, checkedDiv(image->getWidth() + tileWidth - 1, tileWidth));
+    tileSet.clear();
+    for (int i = 0; i < noOfFrames - 1; ++i) {
+        tileSet.push_back({i % perRow * tileWidth, i / perRow * tileHeight, tileWidth, tileHeight});
+    }
     cellWidth = tileWidth;
     cellHeight = tileHeight;
     sourceImage = image;

@@ -19,7 +19,7 @@ public:
     // The cells stay when the new set has at least as many tiles.
     void setStaticTileSet(const Ref<mBitmap>& image, int tileWidth, int tileHeight);
 
-    // `noOfFrames` counts the empty tile.
+    // `noOfFrames` counts the empty tile. The tiles are laid out row by row over the picture, whatever its size.
     void createStaticSet(const Ref<mBitmap>& image, int noOfFrames, int tileWidth, int tileHeight,
                          bool maintainIndices);
     int createAnimatedTile(int staticTileIndex);
