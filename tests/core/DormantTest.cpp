@@ -1,5 +1,7 @@
 #include <future>
 
+#include <gmock/gmock.h>
+
 #include "core/dormant/Common.h"
 #include "core/dormant/FilePack.h"
 #include "core/dormant/SMS.h"
@@ -44,9 +46,17 @@ TEST_F(DormantTest, ACutOrLyingPackGivesOnlyWholeEntries) {
     Bytes bytes = samplePack();
     for (int size = bytes.size(); size >= 0; --size) {
         bytes.resize(size);
-        EXPECT_EQ(FilePack(bytes).loadFile("b").has_value(), size >= 13 + 16) << size;
+        const FilePack pack(bytes);
+        EXPECT_EQ(pack.loadFile("b").has_value(), size >= 13 + 16) << size;
+        EXPECT_EQ(pack.nFile, size > 0 ? 3 : 0) << size;
+        for (const int entries : {pack.fname.size(), pack.fpos.size(), pack.flen.size()}) {
+            EXPECT_EQ(entries, pack.nFile) << size;
+        }
     }
-    EXPECT_TRUE(FilePack(Bytes{-1, -5, 1, 2, 3}).fname.empty());
+    const FilePack lying(Bytes{-1, -5, 1, 2, 3});
+    EXPECT_EQ(lying.fname.size(), 255);
+    EXPECT_FALSE(lying.loadFile(""));
+    EXPECT_THAT([&] { lying.loadFileString("a"); }, testing::ThrowsMessage<std::runtime_error>("File 'a' not found!"));
 }
 
 TEST_F(DormantTest, ATextMessageOfAnotherThreadIsTakenByTheTick) {

@@ -27,32 +27,53 @@ FilePack::FilePack(const Bytes& pack) {
     myReader file(pack);
     nFile = file.readUnsignedByte();
     hSize = 1;
+    // As many places as the pack announces, so that a loop to nFile holds even when the pack is cut.
+    fname.resize(nFile);
+    fpos.resize(nFile);
+    flen.resize(nFile);
     int total = 0;
     for (int i = 0; i < nFile; ++i) {
         std::optional<Bytes> entryName = Util::readByteArray(file, file.readByte());
         if (!entryName || file.available() < 2) return;
         encode(*entryName);
-        fname.push_back(textOf(*entryName));
-        fpos.push_back(total);
-        flen.push_back(file.readUnsignedShort());
+        fname[i] = textOf(*entryName);
+        fpos[i] = total;
+        flen[i] = file.readUnsignedShort();
         hSize += entryName->size() + 3;
         total += flen[i];
+        ++entriesRead;
     }
     fullData.resize(std::min(total, file.available()));
     file.read(fullData);
     encode(fullData);
 }
 
+std::optional<Bytes> FilePack::find(const std::string& fileName) const {
+    for (int i = 0; i < nFile; ++i) {
+        if (i == entriesRead) throw std::runtime_error("the pack is cut short");
+        if (fname[i] != fileName) continue;
+        if (fpos[i] + flen[i] > fullData.size()) throw std::runtime_error("the pack is cut short");
+        const auto first = fullData.begin() + fpos[i];
+        return Bytes(std::vector<std::int8_t>(first, first + flen[i]));
+    }
+    return {};
+}
+
 std::optional<Bytes> FilePack::loadFile(const std::string& fileName) const {
-    const int i = static_cast<int>(std::find(fname.begin(), fname.end(), fileName) - fname.begin());
-    if (!fname.has(i) || fpos[i] + flen[i] > fullData.size()) return {};
-    const auto first = fullData.begin() + fpos[i];
-    return std::vector<std::int8_t>(first, first + flen[i]);
+    try {
+        return find(fileName);
+    } catch (const std::runtime_error&) {
+        return {};
+    }
 }
 
 std::optional<std::string> FilePack::loadFileString(const std::string& fileName) const {
-    if (std::find(fname.begin(), fname.end(), fileName) == fname.end()) return {};
-    const std::optional<Bytes> data = loadFile(fileName);
-    if (!data) throw std::runtime_error("File '" + fileName + "' not found!");
+    std::optional<Bytes> data;
+    try {
+        data = find(fileName);
+    } catch (const std::runtime_error&) {
+        throw std::runtime_error("File '" + fileName + "' not found!");
+    }
+    if (!data) return {};
     return textOf(*data);
 }

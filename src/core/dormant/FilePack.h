@@ -22,12 +22,13 @@ public:
     static Ref<Image> getImg(const std::string& /*path*/) { return nullptr; }
     static Ref<Image> loadImage(const std::string& /*fileName*/) { return nullptr; }
 
-    // A cut pack keeps the entries that are whole.
+    // A cut pack keeps the entries that are whole; the places of the others stay empty.
     explicit FilePack(const Bytes& pack);
     // Has no entries.
     explicit FilePack(std::string packName) : name(std::move(packName)) {}
 
-    // The first entry of that name.
+    // The first entry of that name. A search that runs into what a cut pack lacks gives nothing from loadFile
+    // and throws from loadFileString.
     std::optional<Bytes> loadFile(const std::string& fileName) const;
     std::optional<std::string> loadFileString(const std::string& fileName) const;
     // The pack is read whole when it is made, so there is no stream to open or close.
@@ -40,4 +41,10 @@ public:
     Bytes fullData;
     int nFile = 0;
     int hSize = 0;
+
+private:
+    // Throws where the search reaches what a cut pack lacks.
+    std::optional<Bytes> find(const std::string& fileName) const;
+
+    int entriesRead = 0;
 };
