@@ -4,8 +4,8 @@
 
 namespace {
 
+// A server must not make the client hold an answer without end.
 constexpr std::size_t kMaxText = 16 << 20;
-constexpr long kTimeLimitSeconds = 30;
 
 std::size_t append(char* data, std::size_t /*one*/, std::size_t size, void* target) {
     auto& text = *static_cast<std::string*>(target);
@@ -30,14 +30,12 @@ struct HttpGet::Transfer {
     CURLM* multi = curl_multi_init();
 };
 
-HttpGet::HttpGet(const std::string& url) : transfer_(std::make_unique<Transfer>()) {
+HttpGet::HttpGet(const std::string& url, std::chrono::milliseconds limit) : transfer_(std::make_unique<Transfer>()) {
     CURL* easy = transfer_->easy;
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT, kTimeLimitSeconds);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limit.count()));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, append);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &text_);
     curl_multi_add_handle(transfer_->multi, easy);

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
-// One HTTP or HTTPS request that never blocks its caller.
+// One HTTP or HTTPS request that never blocks its caller. Whatever the server answers is the answer: a redirect
+// is not followed, and an error status is no failure.
 class HttpGet {
 public:
-    explicit HttpGet(const std::string& url);
+    // A server that never finishes its answer must not hold the request for good.
+    static constexpr std::chrono::seconds kTimeLimit{30};
+
+    explicit HttpGet(const std::string& url, std::chrono::milliseconds limit = kTimeLimit);
     HttpGet(const HttpGet&) = delete;
     HttpGet& operator=(const HttpGet&) = delete;
     ~HttpGet();

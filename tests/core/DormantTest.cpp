@@ -10,6 +10,7 @@
 #include "core/myWriter.h"
 #include "platform/Files.h"
 #include "support/HostFixture.h"
+#include "support/LoopbackPeer.h"
 
 namespace {
 
@@ -68,6 +69,14 @@ TEST_F(DormantTest, ATextMessageOfAnotherThreadIsTakenByTheTick) {
 
 TEST_F(DormantTest, ARefusedSocketFailsItsCreator) {
     EXPECT_ANY_THROW(mSocket("127.0.0.1", 1));
+}
+
+TEST_F(DormantTest, ASocketGivesUpOnAServerThatNeverTakesIt) {
+    LoopbackPeer server;
+    server.fillBacklog();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_ANY_THROW(mSocket("127.0.0.1", server.port()));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
 }
 
 TEST_F(DormantTest, FormattedWarningsAndAssertions) {
