@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <limits>
 
 #include "game/QuickSlot.h"
 #include "platform/Keyboard.h"
+#include "ui/Paint.h"
 #include "ui/input/TField.h"
 #include "ui/menu/Menu.h"
 #include "windows/WindowFixture.h"
@@ -48,6 +50,20 @@ TEST_F(CharacterWindow, EveryTabShowsWithoutDataAndClosesByButtonOrKey) {
         EXPECT_EQ(GameCanvas::AllInfo->selectTab, tab);
         tap(*GameCanvas::AllInfo->cmdClose);
         expectBackInGame();
+    }
+}
+
+TEST_F(CharacterWindow, OnlyTheCurrentStripButtonStandsOverTheFrame) {
+    for (int current = 0; current < TabScreenNew::kTabCount; ++current) {
+        openTab<MainTabNew>(current);
+        for (int tab = 0; tab < TabScreenNew::kTabCount; ++tab) {
+            const Rect button = TabScreenNew::stripButton(tab);
+            // Where the button reaches into the frame.
+            const auto overlap = picture({button.x + 3, button.y + 6, 2, 12});
+            const bool hidden = std::ranges::all_of(overlap, [](int c) { return c == Paint::COLORBACKGROUND; });
+            EXPECT_EQ(hidden, tab != current) << current << " " << tab;
+        }
+        press(HostKey::F2);
     }
 }
 

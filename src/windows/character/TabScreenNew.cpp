@@ -76,20 +76,23 @@ void TabScreenNew::keyPress(int keyCode) {
     getCurrentTab()->keypress(keyCode);
 }
 
-void TabScreenNew::paintStripButton(mGraphics& g, int index, bool current) const {
+void TabScreenNew::paintStripButton(mGraphics& g, int index, const Ref<mBitmap>& picture, bool captioned) const {
     const Rect button = stripButton(index);
-    g.drawImage(current ? loadImageInterface::btnTabFocus : loadImageInterface::btnTab, button.x, button.y);
-    mFont::tahoma_7b_white->drawString(g, nameMenu.at(index), button.x + button.w / 2, button.y + button.h / 4,
-                                       mFont::CENTER);
+    g.drawImage(picture, button.x, button.y);
+    if (captioned) {
+        mFont::tahoma_7b_white->drawString(g, nameMenu.at(index), button.x + button.w / 2, button.y + button.h / 4,
+                                           mFont::CENTER);
+    }
 }
 
 void TabScreenNew::paint(mGraphics& g) {
     GameScr::resetTranslate(g);
+    // The other buttons go behind the frame, the current one over it.
+    for (int i = 0; i < kTabCount; ++i) paintStripButton(g, i, loadImageInterface::btnTab, i != selectTab);
     MainTabNew::paintTab(g, selectTab);
     getCurrentTab()->paint(g);
     GameScr::resetTranslate(g);
-    // Over the frame, which would hide the first letter of a long caption.
-    for (int i = 0; i < kTabCount; ++i) paintStripButton(g, i, i == selectTab);
+    paintStripButton(g, selectTab, loadImageInterface::btnTabFocus, true);
     cmdClose->paint(g);
 }
 

@@ -9,6 +9,7 @@
 #include "ui/IActionListener.h"
 
 class MainTabNew;
+class mBitmap;
 
 // The character window. It is never the current screen: the game screen drives it while GameScr::isBag is set.
 class TabScreenNew : public tScreen, public IActionListener {
@@ -39,7 +40,7 @@ public:
 
 private:
     void moveAlongStrip();
-    void paintStripButton(mGraphics& g, int index, bool current) const;
+    void paintStripButton(mGraphics& g, int index, const Ref<mBitmap>& picture, bool captioned) const;
 
     std::array<std::string, kTabCount> nameMenu;
 };
