@@ -53,12 +53,18 @@ int paintLines(mGraphics& g, const Array<std::string>& lines, int y) {
     return y;
 }
 
-// Gives the y below it; an amount of nothing takes no room.
-int paintAmount(mGraphics& g, int coin, int amount, int y) {
-    if (amount <= 0) return y;
-    g.drawImage(loadImageInterface::coins[coin], kDetailsX + 15, y);
-    mFont::tahoma_7_white->drawString(g, std::to_string(amount), kDetailsX + 40, y + 8, mFont::LEFT);
-    return y + 20;
+// Gold above silver; the silver amount stands level with its coin when it is alone.
+void paintRewards(mGraphics& g, const Quest& quest, int top) {
+    constexpr int x = kDetailsX + 15, xAmount = kDetailsX + 40;
+    const bool gold = quest.luong >= 1;
+    if (gold) {
+        g.drawImage(loadImageInterface::coins[1], x, top);
+        mFont::tahoma_7_white->drawString(g, std::to_string(quest.luong), xAmount, top + 5, mFont::LEFT);
+    }
+    if (quest.xu >= 1) {
+        g.drawImage(loadImageInterface::coins[0], x, top + (gold ? 20 : 0));
+        mFont::tahoma_7_white->drawString(g, std::to_string(quest.xu), xAmount, top + (gold ? 28 : 0), mFont::LEFT);
+    }
 }
 
 void paintQuest(mGraphics& g, const Quest& quest, bool received, int top) {
@@ -72,8 +78,7 @@ void paintQuest(mGraphics& g, const Quest& quest, bool received, int top) {
         y = paintLines(g, quest.strPaintShortDetail, y + 20);
     }
     WindowKit::paintHeading(g, "Thưởng", xHeading, y + 15);
-    y = paintAmount(g, 1, quest.luong, y + 25);
-    paintAmount(g, 0, quest.xu, y);
+    paintRewards(g, quest, y + 25);
 }
 
 }  // namespace
@@ -106,25 +111,31 @@ void GuiQuest::updateKey() {
 void GuiQuest::paint(mGraphics& g) {
     GameScr::resetTranslate(g);
     WindowKit::paintVeil(g);
+    // The other tabs go behind the frame, the current one over it.
+    for (int tab = 0; tab < kTabCount; ++tab) paintSideTab(g, tab, loadImageInterface::btnTab, tab != selectTab);
     Paint::paintFrameKovalt(kX, kY, kWidth, kHeight, g);
     Paint::PaintBoxName(TextLanguage::m_txt_nhiem_vu + " " + Text::toLower(tabName(selectTab)), kX + 45, kY, 90, g);
     Paint::SubFrame(kPanelX, kY, kPanelWidth, kPanelHeight, g);
 
     const auto &offered = Quest::listUnReceiveQuest, &received = Quest::vecQuestDoing_Main;
+    if (indexselectNV == kOffered && !offered.empty()) paintDetails(g, offered);
     paintEntry(g, kOffered, TextLanguage::m_txt_moi, !offered.empty(), offered);
     Paint::PaintLine(kX + 5, kY + 125, 150, g);
     paintEntry(g, kReceived, TextLanguage::m_txt_da_nhan, !received.empty() || !Quest::vecQuestFinish.empty(),
                received);
-    if (indexselectNV != kNoEntry) paintDetails(g, indexselectNV == kOffered ? offered : received);
-    // Over the frame, which would hide the first letter of a long caption.
-    for (int tab = 0; tab < kTabCount; ++tab) paintSideTab(g, tab);
+    if (indexselectNV == kReceived && !received.empty()) paintDetails(g, received);
+    paintSideTab(g, selectTab, loadImageInterface::btnTabFocus, true);
 }
 
-void GuiQuest::paintSideTab(mGraphics& g, int index) const {
+// The caption stands in the part of the tab that the frame leaves uncovered.
+void GuiQuest::paintSideTab(mGraphics& g, int index, const Ref<mBitmap>& picture, bool captioned) const {
+    constexpr int kCaptionX = kTabX + 32;
     const int top = kTabY + index * WindowKit::tabPitch();
-    g.drawImage(index == selectTab ? loadImageInterface::btnTabFocus : loadImageInterface::btnTab, kTabX, top);
-    mFont::tahoma_7b_white->drawString(g, tabName(index), kTabX + WindowKit::tabWidth() / 2,
-                                       top + WindowKit::tabHeight() / 4, mFont::CENTER);
+    g.drawImage(picture, kTabX, top);
+    if (captioned) {
+        mFont::tahoma_7b_white->drawString(g, tabName(index), kCaptionX, top + WindowKit::tabHeight() / 4,
+                                           mFont::CENTER);
+    }
 }
 
 void GuiQuest::paintEntry(mGraphics& g, int entry, const std::string& heading, bool mayBlink,
@@ -148,7 +159,7 @@ void GuiQuest::paintEntry(mGraphics& g, int entry, const std::string& heading, b
 
 // Several quests follow one another in the one scrolling panel.
 void GuiQuest::paintDetails(mGraphics& g, const mVector<Ref<Quest>>& quests) const {
-    // A quest is this much higher than its count of lines.
+    // Its rewards reach below its count of lines, and the next quest starts below them.
     constexpr int kExtraLines = 4;
     const bool received = indexselectNV == kReceived;
     int lines = 0;

@@ -6,6 +6,7 @@
 #include "windows/quest/QuestReminders.h"
 
 class Quest;
+class mBitmap;
 
 class GuiQuest : public FatherChat, public QuestReminders {
 public:
@@ -24,7 +25,7 @@ public:
     int indexselectNV = kOffered;
 
 private:
-    void paintSideTab(mGraphics& g, int index) const;
+    void paintSideTab(mGraphics& g, int index, const Ref<mBitmap>& picture, bool captioned) const;
     void paintEntry(mGraphics& g, int entry, const std::string& heading, bool mayBlink,
                     const mVector<Ref<Quest>>& quests) const;
     void paintDetails(mGraphics& g, const mVector<Ref<Quest>>& quests) const;
