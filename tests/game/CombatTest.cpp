@@ -186,6 +186,15 @@ TEST_F(Combat, ANonPlayerCharacterWinsTheTapAndTalks) {
     EXPECT_EQ(SentMessages::take(Cmd::REQUEST_REGION).size(), 1U);
 }
 
+TEST_F(Combat, TalkingThroughASkillButtonMakesItsSkillTheNextAttacks) {
+    me()->npcFocus = addNpc(3, kBeside);
+    screen()->doTouchQuickSlot(1);
+    EXPECT_TRUE(GameCanvas::menu->showMenu);
+    EXPECT_EQ(screen()->changeKillID, kFireBolt);
+    EXPECT_TRUE(me()->mQuickslot[1]->canUse()) << "no cooldown without a monster";
+    EXPECT_TRUE(attacks().empty());
+}
+
 TEST_F(Combat, TheDeadAreAskedWhereToRevive) {
     tapFigure(*me());
     EXPECT_FALSE(GameCanvas::currentDialog);

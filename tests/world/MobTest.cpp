@@ -57,6 +57,28 @@ TEST_F(MobTest, AnAttackHurtsAtOnceOnlyAtCloseRange) {
     }
 }
 
+TEST_F(MobTest, AKindOfThreePicturesStrikesOnlyOnContact) {
+    constexpr int kThreePictures = 5000;
+    const auto kind = makeRef<MobTemplate>();
+    for (int i = 0; i < 3; ++i) kind->imgs[i] = picture(0x00AA00, 10, 20);
+    Mob::arrMobTemplate.put(kThreePictures, kind);
+    // The monster stands 10 px above its target.
+    const struct {
+        int distance;
+        bool hurtsAtOnce;
+    } cases[] = {{11, true}, {15, false}};
+    for (const auto& c : cases) {
+        const Ref<Mob> mob = addMonster(kStartX + c.distance, kFloor, kThreePictures);
+        mob->setAttack(me);
+        mob->update();
+        EXPECT_EQ(std::exchange(me->isInjure, 0) > 0, c.hurtsAtOnce) << c.distance;
+        if (c.hurtsAtOnce) continue;
+        GameScr::veffClient.removeAllElements();
+        // The hit shows when the attack runs out.
+        EXPECT_EQ(stepUntil([&] { return me->isInjure > 0; }), 12);
+    }
+}
+
 TEST_F(MobTest, AnAttackOnSomebodyWhoHasLeftEndsQuietly) {
     const Ref<Mob> mob = addMonster(kHome);
     mob->setAttack(makeRef<Char>());

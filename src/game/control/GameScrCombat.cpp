@@ -69,10 +69,10 @@ void GameScr::doTouchQuickSlot(int id) {
     if (me->npcFocus) {
         if (me->npcFocus->isZoneSign()) {
             Service::gI()->requestDanhKhu();
-        } else {
-            doFire();
+            return;
         }
-        return;
+        // Talking still makes this slot the one that later attacks use.
+        doFire();
     }
 
     const Ref<QuickSlot> slot = me->mQuickslot[id];
@@ -82,7 +82,7 @@ void GameScr::doTouchQuickSlot(int id) {
 
     const Ref<Char> player = me->charFocus;
     const bool underOtherFlag = player && player->typePk != me->typePk;
-    if (focusedMonster() || (underOtherFlag && player->statusMe != Char::A_DEAD)) {
+    if (focusedMonster() || (!me->npcFocus && underOtherFlag && player->statusMe != Char::A_DEAD)) {
         useSkill(*slot);
     } else if (!underOtherFlag) {
         doFire();

@@ -16,6 +16,10 @@ constexpr int kAttackEffectKinds = 5;
 constexpr int kPacingRange = 20;
 constexpr int kInjureTicks = 12, kKnockBack = 2;
 constexpr int kMeleeRange = 23, kMeleeHeight = 14;
+// Nearer than this in both directions, a monster strikes whatever its frame.
+constexpr int kContact = 12;
+// A kind drawn with only this many pictures has no striking one.
+constexpr int kSetWithoutStrike = 3;
 constexpr int kAttackTicks = Mob::frameAttack.size(), kStrikeFrame = 3;
 // Values of p1 during an attack.
 constexpr int kStriking = 0, kReturning = 1;
@@ -181,9 +185,11 @@ void Mob::strike() {
     }
     const Ref<MobTemplate> kind = getTemplate();
     const int dx = CRes::abs(target->cx - x), dy = CRes::abs(target->cy - y);
-    if (dx <= kMeleeRange || kind->type == TYPE_DUNG) frame = kStrikeFrame;
+    if (dx <= kMeleeRange || kind->type == TYPE_DUNG)
+        frame = kind->imageCount() == kSetWithoutStrike ? 0 : kStrikeFrame;
+    if (frame == kStrikeFrame || CRes::abs(x - xFirst) > kind->rangeMove) p1 = kReturning;
     ++p2;
-    if (frame == kStrikeFrame || p2 > kAttackTicks || CRes::abs(x - xFirst) > kind->rangeMove) {
+    if ((dx < kContact && dy < kContact) || p2 > kAttackTicks || p1 == kReturning) {
         p1 = kReturning;
         if (dx <= kMeleeRange && dy <= kMeleeHeight) hurtTarget();
         isBusyAttackSomeOne = false;

@@ -16,4 +16,10 @@ public:
     std::int16_t mobTemplateId = 0, idloadimage = 0;
     int hp = 0;
     Array<Ref<mBitmap>> imgs = Array<Ref<mBitmap>>(kImageCount);
+
+    int imageCount() const {
+        int count = 0;
+        for (const Ref<mBitmap>& image : imgs) count += image ? 1 : 0;
+        return count;
+    }
 };
