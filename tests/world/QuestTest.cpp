@@ -87,6 +87,21 @@ TEST_F(QuestTest, AFinishedQuestIsHandedInToItsOwnCharacter) {
     EXPECT_EQ(SentMessages::take(Cmd::QUEST), std::vector{bytes({1, 9, 1})});
 }
 
+TEST_F(QuestTest, APlayerLineLosesOnlyItsMark) {
+    const struct {
+        bool isHelp;
+        const char* line;
+        const char* said;
+    } cases[] = {{false, "0 Who? ", " Who? "}, {true, "0Who?", "0Who?"}};
+    for (const auto& c : cases) {
+        elder->chatPopup = nullptr;
+        const Ref<Quest> quest = c.isHelp ? underWay(false, c.line) : offered(c.line);
+        c.isHelp ? quest->show_Info_Quest_Doing() : quest->beginQuest();
+        ASSERT_TRUE(elder->chatPopup) << c.line;
+        EXPECT_THAT(elder->chatPopup->says, ElementsAre(c.said));
+    }
+}
+
 TEST_F(QuestTest, AHelpTalkStaysOneToItsEnd) {
     Quest::vecQuestDoing_Main.addElement(underWay(true, "One>Two"));
     Quest::vecQuestDoing_Sub.addElement(underWay(false, "One>Two"));

@@ -43,6 +43,7 @@ Quest::Quest(int ID, bool isMain, const std::string& name, int idNpcFrom, const 
     this->strDetailTalk = strDetailTalk;
     this->typeQuest = typeQuest;
     idNPC_From = idNPCChat = idNpcFrom;
+    hasGiver_ = true;
     // Hearing the talk is all that such a quest asks for.
     nhantra = typeQuest == Q_TALK ? TRA : NHAN;
     strPaintDetailHelp = wrap(strDetailHelp);
@@ -55,6 +56,7 @@ Quest::Quest(int ID, bool isMain, const std::string& name, int idNpcTo, const st
     : Quest(ID, isMain, name, strDetailHelp, nhacnv) {
     this->strDetailTalk = strDetailTalk;
     idNPC_To = idNPCChat = idNpcTo;
+    hasReceiver_ = true;
     nhantra = TRA;
     strPaintDetailHelp = wrap(strDetailHelp);
     mstrTalk = talkLines(strDetailTalk);
@@ -67,6 +69,7 @@ Quest::Quest(int ID, bool isMain, const std::string& name, const std::string& st
     this->strShortDetail = strShortDetail;
     this->typeQuest = typeQuest;
     idNPC_To = idNPCChat = idNpcTo;
+    hasReceiver_ = true;
     // Crossed over: this is how the quest window expects them.
     strPaintShortDetail = wrap(strDetailHelp);
     strPaintDetailHelp = wrap(strShortDetail);
@@ -108,9 +111,14 @@ Ref<Command> Quest::setCmd(bool isHelp) {
     return makeRef<Command>("", this, nhantra == TRA ? kHandIn : kAccept);
 }
 
-mVector<Ref<Npc>> Quest::speakers() const {
+// Receiving is talked over with the giver, help with the receiver, and handing in with either.
+mVector<Ref<Npc>> Quest::speakers(bool isHelp) const {
+    const bool withGiver = hasGiver_ && (nhantra == TRA || !isHelp);
+    const bool withReceiver = hasReceiver_ && (nhantra == TRA || isHelp);
     mVector<Ref<Npc>> found = GameScr::vNpc;
-    found.removeIf([this](const Ref<Npc>& npc) { return npc->npcId != idNPCChat; });
+    found.removeIf([&](const Ref<Npc>& npc) {
+        return !(withGiver && npc->npcId == idNPC_From) && !(withReceiver && npc->npcId == idNPC_To);
+    });
     return found;
 }
 
@@ -122,10 +130,9 @@ void Quest::nextStep(bool isHelp) {
     if (const Ref<Command> command = setCmd(isHelp)) buttons.addElement(command);
 
     const std::string line = mstrTalk[step];
-    const std::string trimmed = Text::trim(line);
-    const mVector<Ref<Npc>> npcs = speakers();
-    if (trimmed.starts_with(kPlayerLineMark)) {
-        for (const Ref<Npc>& npc : npcs) ChatPopup::addChatPopup(isHelp ? line : trimmed.substr(1), kBubbleTicks, npc);
+    const mVector<Ref<Npc>> npcs = speakers(isHelp);
+    if (Text::trim(line).starts_with(kPlayerLineMark)) {
+        for (const Ref<Npc>& npc : npcs) ChatPopup::addChatPopup(isHelp ? line : line.substr(1), kBubbleTicks, npc);
         GameCanvas::menu->startAt(buttons);
     } else {
         if (npcs.empty()) return;

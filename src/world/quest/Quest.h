@@ -61,9 +61,11 @@ private:
     Quest(int ID, bool isMain, std::string name, std::string strDetailHelp, std::string nhacnv);
 
     void setGift(const std::string& gift);
-    mVector<Ref<Npc>> speakers() const;
+    mVector<Ref<Npc>> speakers(bool isHelp) const;
 
     // The servers may replace the lists in the middle of a talk, which must still reach its end.
     static inline Ref<Quest> inTalk_;
     bool isHelpTalk_ = false;
+    // Which ends of the quest its message named; an end left out names nobody, not the villager whose id is 0.
+    bool hasGiver_ = false, hasReceiver_ = false;
 };
