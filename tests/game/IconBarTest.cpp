@@ -2,6 +2,7 @@
 #include "game/GameScr.h"
 #include "game/hud/GuiMain.h"
 #include "game/hud/MenuIcon.h"
+#include "graphics/Image.h"
 #include "net/Cmd.h"
 #include "platform/Clock.h"
 #include "support/SentMessages.h"
@@ -121,6 +122,30 @@ TEST_F(IconBar, TheDeadOpenNothingButCanCloseATrade) {
     ASSERT_TRUE(iconBar()->trade);
     tap(*iconBar()->cmdClose);
     EXPECT_FALSE(isAnythingOpen());
+}
+
+TEST_F(IconBar, TheCharacterWindowLeavesTheSharedCloseButtonAsItWas) {
+    for (const bool shown : {true, false}) {
+        iconBar()->paintButtonClose = shown;
+        iconBar()->iconChar->performAction();
+        EXPECT_TRUE(GameScr::isBag);
+        EXPECT_EQ(iconBar()->paintButtonClose, shown);
+        iconBar()->cmdClose->performAction();
+    }
+}
+
+TEST_F(IconBar, TheCharacterIconLiesOverTheQuestIcon) {
+    constexpr int kRed = 0xFF0000, kGreen = 0x00FF00, kWide = 80, kHigh = 20;
+    const auto wide = [](int rgb) {
+        return makeRef<mBitmap>(Image::createRGBImage(Array<int>(4 * kWide * kHigh, rgb), 2 * kWide, 2 * kHigh, false));
+    };
+    const Ref<MenuIcon> bar = iconBar();
+    bar->iconMission->img = bar->iconMission->imgFocus = wide(kRed);
+    bar->iconChar->img = bar->iconChar->imgFocus = wide(kGreen);
+    tick();
+    // Both pictures cover the space between the character icon's left edge and the quest icon's right edge.
+    ASSERT_LT(bar->iconChar->x, bar->iconMission->x + kWide);
+    EXPECT_EQ(pixel(2 * bar->iconChar->x + 2, 2 * (bar->iconMission->y + 5)), kGreen);
 }
 
 TEST_F(IconBar, ANewGameScreenInheritsNoOpenWindow) {

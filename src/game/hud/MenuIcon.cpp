@@ -31,6 +31,12 @@ constexpr Icon kIcons[] = {
     {&MenuIcon::iconImprove, MenuIcon::kSettings, &Pictures::imgSettingIcon, -64, 7},
 };
 
+// Bottom to top, where pictures overlap.
+constexpr Ref<Command> MenuIcon::*kPaintOrder[] = {
+    &MenuIcon::iconLogout, &MenuIcon::iconPK,      &MenuIcon::iconMission, &MenuIcon::iconChar,
+    &MenuIcon::iconShop,   &MenuIcon::iconImprove, &MenuIcon::iconContact,
+};
+
 }  // namespace
 
 MenuIcon::MenuIcon(int x, int y) : x(x), y(y) {
@@ -72,11 +78,8 @@ void MenuIcon::updateIconKeys() const {
 
 void MenuIcon::PaintIcon(mGraphics& g) {
     Paint::PaintBGMenuIcon(x, y, g);
-    for (const Icon& icon : kIcons) {
-        const Ref<Command> command = this->*icon.command;
-        command->y = y + icon.dy;
-        command->paint(g);
-    }
+    for (const Icon& icon : kIcons) (this->*icon.command)->y = y + icon.dy;
+    for (const auto icon : kPaintOrder) (this->*icon)->paint(g);
     paintWindows(g);
     if (paintButtonClose) cmdClose->paint(g);
     GameScr::resetTranslate(g);

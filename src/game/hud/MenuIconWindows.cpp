@@ -77,9 +77,10 @@ void MenuIcon::perform(int idAction, const std::any& /*p*/) {
 }
 
 void MenuIcon::openCharacter() {
+    // It has a close button of its own, and leaves the shared one as it was.
+    const bool closeShown = paintButtonClose;
     pushWindow(kCharacter);
-    // It has a close button of its own.
-    paintButtonClose = false;
+    paintButtonClose = closeShown;
     GameScr::isBag = true;
     GameCanvas::AllInfo->clearBagSelection();
     Service::gI()->requestinventory();
