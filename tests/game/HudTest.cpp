@@ -39,6 +39,18 @@ TEST(Gauge, StaysWithinItsWidth) {
     for (const auto& c : cases) EXPECT_EQ(Gauge::filled(c.value, c.maximum, 100), c.filled) << c.value;
 }
 
+TEST_F(Hud, ABarCoversNothingBeyondItsValue) {
+    constexpr int kWhite = 0xFFFFFF, kRow = 12;
+    mGraphics g;
+    g.reset();
+    g.setColor(kWhite);
+    g.fillRect(0, 0, GameCanvas::w, GameCanvas::h);
+    const Ref<mBitmap>& bar = loadImageInterface::imgBlood;
+    Gauge::paint(g, bar, 0, 10, 1, 4);
+    EXPECT_NE(pixel(2, 2 * kRow), kWhite);
+    EXPECT_EQ(pixel(2 * (mGraphics::getImageWidth(bar) / 4 + 2), 2 * kRow), kWhite);
+}
+
 TEST_F(Hud, TheHealthBarShrinksAndOddNumbersStillPaint) {
     constexpr int kNearItsEndX = 2 * 130, kY = 2 * 27;
     const int full = pixel(kNearItsEndX, kY);

@@ -13,11 +13,7 @@ int filled(std::int64_t value, std::int64_t maximum, int width) {
 }
 
 void paint(mGraphics& g, const Ref<mBitmap>& bar, int x, int y, std::int64_t value, std::int64_t maximum, int stub) {
-    constexpr int kTroughColor = 0x200A00;
     const int width = mGraphics::getImageWidth(bar), height = mGraphics::getImageHeight(bar);
-    // Scenery behind the empty part would pass for filling.
-    g.setColor(kTroughColor);
-    g.fillRect(x, y, width, height);
     const int shown = stub + filled(value, maximum, width - stub);
     if (shown > 0) g.drawRegion(bar, 0, 0, shown, height, mGraphics::TRANS_NONE, x, y, StaticObj::TOP_LEFT);
 }
