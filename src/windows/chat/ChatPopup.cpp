@@ -22,14 +22,16 @@ void paintBox(mGraphics& g, int left, int top, int right, int bottom) {
     g.setColor(0xFFFFFF);
     g.fillRect(left, top + 1, right - left, bottom - top - 1);
     g.setColor(0x000000);
-    for (const int y : {top, bottom}) g.fillRect(left + 2, y, right - left - 4, 1);
-    for (const int x : {left - 1, right}) g.fillRect(x, top + 3, 1, bottom - top - 5);
+    g.drawLine(left + 1, top, right - 1, top);
+    g.drawLine(left, top + 2, left, bottom - 2);
+    g.drawLine(left + 1, bottom, right - 1, bottom);
+    g.drawLine(right + 1, top + 2, right + 1, bottom - 2);
 
     const auto& corner = loadImageInterface::imgGocChat;
     const int w = Image::getWidth(corner), h = Image::getHeight(corner);
     g.drawRegion(corner, 0, 0, w, h, mGraphics::TRANS_NONE, left - 1, top, 0);
     g.drawRegion(corner, 0, 0, w, h, mGraphics::TRANS_MIRROR, right + 1 - w, top, 0);
-    g.drawRegion(corner, 0, 0, w, h, mGraphics::TRANS_MIRROR_ROT180, left - 1, bottom + 1 - h, 0);
+    g.drawRegion(corner, 0, 0, w, h, mGraphics::TRANS_ROT270, left - 1, bottom - h, 0);
     g.drawRegion(corner, 0, 0, w, h, mGraphics::TRANS_ROT180, right + 1 - w, bottom + 1 - h, 0);
 }
 
