@@ -45,10 +45,10 @@ GuiChatClanWorld::GuiChatClanWorld(int homeX, int homeY, Array<std::string> name
 }
 
 void GuiChatClanWorld::Update() {
-    slide();
-    Move();
-    // After the slide, or the page's controls would trail the frame by a tick.
     page()->Update();
+    slide();
+    // At rest too: a slide cut short by a second tap may leave the button off the screen.
+    Move();
 }
 
 void GuiChatClanWorld::slide() {
@@ -80,7 +80,6 @@ void GuiChatClanWorld::setOpen(bool open) {
     WindowKit::iconBar()->indexpICon = open ? kToggle : MenuIcon::kNone;
     const auto& arrow = open ? loadImageInterface::imgShortQuest_Close : loadImageInterface::imgShortQuest;
     bntOpen->setPos(bntOpen->x, bntOpen->y, arrow, arrow);
-    if (!open) fatherChat[CHAT_WORLD]->tfChar->isFocus = false;
 }
 
 void GuiChatClanWorld::UpdateKey() {

@@ -89,7 +89,10 @@ void GuiChatWorld::ActionPerformSend() {
 }
 
 void GuiChatWorld::ActionPerformIconChat() {
-    if (iconChat) return closePicker();
+    if (iconChat) {
+        iconChat = nullptr;
+        return;
+    }
     iconChat = makeRef<Iconchat>(btnIconChat->x + GuiChatClanWorld::xMove - 160, btnIconChat->y - 190);
     GameScr::isPaintZone = true;
 }

@@ -52,6 +52,7 @@ void Iconchat::paint(mGraphics& g) {
     GameScr::resetTranslate(g);
     paintFrameIconchat(g);
     scrMain->setClip(g);
+    g.drawImage(loadImageInterface::imgEmo[0], grid.x + 10, grid.y + 10);
     g.setColor(0xFFFFFF);
     for (int i = 0; i < kCodes; ++i) {
         const int x = grid.x + i % columns * indexSize, y = grid.y + i / columns * indexSize;
