@@ -116,10 +116,12 @@ TEST_F(IncomingSocial, PrivateChatCannotGrowWithoutBound) {
         whisper(id, "psst");
     }
     whisper(kOther, std::string(5000, '\n'));
+    whisper(kOther, std::string(30000, 'a'));
     const auto& lines = ChatPrivate::vOtherchar.elementAt(0)->listChat;
     EXPECT_LT(ChatPrivate::vOtherchar.size(), 500);
     EXPECT_LT(lines.size(), 500);
-    EXPECT_LT(lines.elementAt(0)->listEmoLine.size(), 500);
+    EXPECT_LT(lines.elementAt(1)->listEmoLine.size(), 500);
+    EXPECT_LT(lines.elementAt(0)->textdai.size(), 5000U);
 }
 
 TEST_F(IncomingSocial, EveryDialogOfTheServerCanBeLeft) {

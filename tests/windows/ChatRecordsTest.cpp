@@ -1,5 +1,7 @@
 #include "graphics/mFont.h"
+#include "graphics/mGraphics.h"
 #include "net/Message.h"
+#include "ui/UiFixture.h"
 #include "ui/notice/InfoServer.h"
 #include "ui/text/mResources.h"
 #include "windows/WindowFixture.h"
@@ -65,7 +67,8 @@ TEST_F(ChatRecords, APrivateLineWrapsWithinTheWindow) {
                            "a b c d e f g h i j k l m n o p q r s t u v w x y z a b c d e f g h i j k l");
     ChatPrivate::ChatFriend(message);
     const auto line = ChatPrivate::vOtherchar.firstElement()->listChat.firstElement();
-    for (const std::string& row : line->text) EXPECT_LE(mFont::tahoma_7->getWidth(row), 210) << row;
+    // A row starts 12 pixels into the 200 of the conversation area, whose last 3 are clipped.
+    for (const std::string& row : line->text) EXPECT_LE(mFont::tahoma_7->getWidth(row), 185) << row;
 }
 
 TEST_F(ChatRecords, WorldLinesGetABannerAndTheListIsBounded) {
@@ -115,6 +118,39 @@ TEST_F(ChatRecords, ABubbleEndsWithItsTimeANewerOneOrItsSpeaker) {
     EXPECT_TRUE(shows(newer));
     tick(7);
     EXPECT_FALSE(shows(newer));
+}
+
+using BubblePicture = UiFixture;
+
+TEST_F(BubblePicture, TheOutlineLiesAroundTheWhiteBox) {
+    constexpr int kSky = 0x3366CC, kInk = 0x000000, kPaper = 0xFFFFFF;
+    const auto speaker = makeRef<Char>();
+    speaker->cx = 200;
+    speaker->cy = 150;
+    // One row 64 wide, still 7 below its place: the box spans 168 to 232 and 120 to 144.
+    const auto bubble = ChatPopup::addChatPopup("chào", 100, speaker);
+    stage->onPaint = [&](mGraphics& g) {
+        g.setColor(kSky);
+        g.fillRect(0, 0, GameCanvas::w, GameCanvas::h);
+        bubble->paint(g);
+    };
+    tick();
+    const struct {
+        const char* where;
+        int x, y, colour;
+    } cases[] = {{"above the top", 200, 119, kSky},
+                 {"top", 200, 121, kInk},
+                 {"under the top", 200, 122, kPaper},
+                 {"over the bottom", 176, 143, kPaper},
+                 {"bottom", 176, 145, kInk},
+                 {"under the bottom", 176, 146, kSky},
+                 {"left of the left", 167, 132, kSky},
+                 {"left", 168, 132, kInk},
+                 {"right of the left", 170, 132, kPaper},
+                 {"right", 234, 132, kInk},
+                 {"right of the right", 235, 132, kSky},
+                 {"bottom-left corner", 170, 142, kInk}};
+    for (const auto& c : cases) EXPECT_EQ(pixel(2 * c.x, 2 * c.y), c.colour) << c.where;
 }
 
 }  // namespace

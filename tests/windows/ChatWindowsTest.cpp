@@ -6,6 +6,7 @@
 #include "windows/chat/ChatTextField.h"
 #include "windows/chat/GuiChatClanWorld.h"
 #include "windows/chat/Iconchat.h"
+#include "windows/chat/NodeChat.h"
 #include "windows/chat/TabChat.h"
 
 namespace {
@@ -40,6 +41,17 @@ TEST_F(ChatWindows, ThePanelSlidesInSendsAndSlidesOut) {
     togglePanel();
     EXPECT_EQ(panel()->bntOpen->x, 0);
     EXPECT_EQ(iconBar()->indexpICon, MenuIcon::kNone);
+}
+
+TEST_F(ChatWindows, ThePanelShutWhileOpeningLeavesItsButtonAtTheEdge) {
+    // A moving button is hard to tap, so it is pressed here.
+    for (const int ticks : {4, 8, 12, 16, 19}) {
+        panel()->bntOpen->performAction();
+        tick(ticks);
+        panel()->bntOpen->performAction();
+        tick(80);
+        EXPECT_EQ(panel()->bntOpen->x, 0) << ticks;
+    }
 }
 
 TEST_F(ChatWindows, ANewGameScreenLaysThePanelOutAlikeAfterAContactPopUp) {
@@ -88,6 +100,7 @@ TEST_F(ChatWindows, APrivateLineGoesToTheSelectedConversation) {
     send("  ");
     tap(70, 52);
     tap(70, 200);
+    EXPECT_EQ(TabChat::gI()->indexRow, 1) << "a tap under the list keeps the selection";
     send("b");
     EXPECT_EQ(SentMessages::take(Cmd::CHAT), (Payloads{bytes({Type_Chat::CHAT_FRIEND, 0, 5, 0, 1, 'a'}),
                                                        bytes({Type_Chat::CHAT_FRIEND, 0, 6, 0, 1, 'b'})}));
@@ -97,6 +110,20 @@ TEST_F(ChatWindows, APrivateLineGoesToTheSelectedConversation) {
     tapPicker(TabChat::iconChat->grid, 5, 1);
     EXPECT_EQ(TabChat::tfCharFriend->getText(), "z:)z");
     EXPECT_FALSE(TabChat::gI()->isPaintListIcon);
+}
+
+TEST_F(ChatWindows, AnEmoticonPickedOverTheListLeavesTheConversation) {
+    // Where the picker opens before any pop-up has been laid out: over the list.
+    GameScr::popupX = GameScr::popupY = 0;
+    ChatPrivate::AddNewChater(5, "Mai");
+    ChatPrivate::AddNewChater(6, "Lan");
+    const Ref<TabChat> chat = TabChat::gI();
+    chat->switchToMe();
+    tap(*TabChat::cmdIconChat);
+    tapPicker(TabChat::iconChat->grid, 2, 0);
+    tick(2);
+    EXPECT_EQ(TabChat::tfCharFriend->getText(), NodeChat::maEmo[2]);
+    EXPECT_EQ(chat->indexRow, 0);
 }
 
 TEST_F(ChatWindows, OpeningAChatFindsThePartnerByNameAndKeepsOfflineFriendsApart) {

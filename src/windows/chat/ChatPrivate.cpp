@@ -12,9 +12,10 @@ namespace {
 
 constexpr int kMaxConversations = 100, kMaxLines = 200;
 
-// A wider row would lose its last words behind the private-chat window's frame.
+// A wider row would lose its last words: the private-chat window shows 185 pixels of a row, which starts 12 pixels
+// into an area of 200 that is clipped 3 short of its right edge.
 int wrapWidth() {
-    constexpr int kVisibleWidth = 200;
+    constexpr int kVisibleWidth = 185;
     return std::min(NodeChat::wnode, kVisibleWidth);
 }
 

@@ -24,7 +24,7 @@ namespace {
 constexpr int kClose = 20;
 constexpr int kListWidth = 100, kLinesWidth = 220, kHeight = 220, kRowHeight = 28;
 constexpr int kLeft = GameCanvas::hw - (kListWidth + kLinesWidth) / 2 - 5, kTop = GameCanvas::hh - kHeight / 2;
-constexpr int kLinesLeft = kLeft + kListWidth;
+constexpr int kLinesLeft = kLeft + kListWidth, kConversationWidth = kLinesWidth - 20;
 
 }  // namespace
 
@@ -60,9 +60,6 @@ void TabChat::initTfied() {
 
 void TabChat::switchToMe() {
     initTfied();
-    // The picker opens at the pop-up position.
-    GameScr::setPopupSize(175, 200);
-    hidePicker();
     scrListActor->selectedItem = -1;
     tScreen::switchToMe();
 }
@@ -103,10 +100,7 @@ void TabChat::hidePicker() {
 void TabChat::update() {
     if (isPaintListIcon) {
         iconChat->updateKeySelectIconChat();
-        if (iconChat->appendChoiceTo(*tfCharFriend)) {
-            hidePicker();
-            GameCanvas::clearPointerEvent();
-        }
+        if (iconChat->appendChoiceTo(*tfCharFriend)) hidePicker();
     } else {
         updateConversations();
     }
@@ -160,7 +154,7 @@ void TabChat::paint(mGraphics& g) {
     GameScr::resetTranslate(g);
     Paint::PaintBoxName("Chat Riêng", kLinesLeft + kLinesWidth / 2 - 55, kTop, kLinesWidth - 110, g);
     if (const auto conversation = selectedConversation()) {
-        conversation->Paint(g, kLinesLeft, GameScr::yGui + 5, kLinesWidth - 4, tfCharFriend->y - GameScr::yGui - 7);
+        conversation->Paint(g, kLinesLeft, GameScr::yGui + 5, kConversationWidth, tfCharFriend->y - GameScr::yGui - 7);
     }
     cmdchat->paintW(g);
     cmdIconChat->paint(g);
@@ -189,8 +183,6 @@ void TabChat::paintListFiendChat(mGraphics& g) {
             g.setColor(0xFFFFFF);
             g.drawRect(row.x, row.y, row.w, row.h);
         }
-        // The pale red is legible on the highlight only.
-        const Ref<mFont>& font = i == indexRow ? mFont::tahoma_7_red : mFont::tahoma_7b_red;
-        font->drawString(g, conversations.elementAt(i)->name, row.x + 4, row.y + 4, mFont::LEFT);
+        mFont::tahoma_7_red->drawString(g, conversations.elementAt(i)->name, row.x + 4, row.y + 4, mFont::LEFT);
     }
 }

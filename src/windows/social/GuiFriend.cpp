@@ -90,6 +90,7 @@ void GuiFriend::openChat() {
     const auto id = static_cast<std::int16_t>(partner->charID);
     // An offline friend's id is 0.
     TabChat::gI()->openConversation(id != 0 ? std::optional(id) : std::nullopt, partner->cName);
+    GameScr::setPopupSize(175, 200);
 }
 
 void GuiFriend::paint(mGraphics& g) {
