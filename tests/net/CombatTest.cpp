@@ -5,6 +5,7 @@
 #include "game/hud/MenuIcon.h"
 #include "net/IncomingFixture.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "ui/Command.h"
 #include "ui/dialog/Dialog.h"
 #include "windows/screens/FlagScreen.h"
@@ -53,6 +54,24 @@ TEST_F(IncomingCombat, AnotherPlayersBlowIsActedOutIfItsSkillIsKnown) {
     hitMonster(kOther, 60, 20, GameScr::sks.size() - 2);
     EXPECT_EQ(other->skillPaint, GameScr::sks[1]);
     EXPECT_EQ(Music::currentSound, Music::SKILL2);
+}
+
+TEST_F(IncomingCombat, OnlyABlowOnAMonsterSoundsBeforeItsAnimation) {
+    constexpr int kNoAnimation = -1;
+    const struct {
+        const char* name;
+        Payload payload;
+        int sound;
+    } cases[] = {
+        {"on a monster", {0, 0, i16(kOther), i16(kMob), i32(60), i32(33), i32(20), 1, kNoAnimation}, Music::SKILL2},
+        {"on characters", {0, 1, i16(kOther), i32(12), 1, i16(kOwn), i32(41), i32(9), 0, kNoAnimation}, Music::RUN},
+    };
+    for (const auto& c : cases) {
+        Log::forgetFailures();
+        Music::currentSound = Music::RUN;
+        receiveFaulty(Cmd::ATTACK, c.payload);
+        EXPECT_EQ(Music::currentSound, c.sound) << c.name;
+    }
 }
 
 TEST_F(IncomingCombat, AnAbsentPlayersBlowLeavesTheOwnCharacterAlone) {

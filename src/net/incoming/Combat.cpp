@@ -21,14 +21,20 @@ enum Revived { kOwnCharacter = 0, kOtherCharacter = 1 };
 constexpr float kAttackVolume = 0.5F;
 constexpr int kRevivalLoops = 3;
 
-// Starts another player's animation, and returns the skill if it did. The own one began when the player attacked.
-std::optional<int> startAnimation(myReader& in, int attackerId) {
+struct Blow {
+    Ref<Char> attacker;
+    int skill;
+    int animation;
+};
+
+// How another player's blow is acted out, if it is. The own one began when the player attacked.
+std::optional<Blow> readBlow(myReader& in, int attackerId) {
     const int skill = in.readByte();
     if (skill < 0 || skill >= GameScr::sks.size() - 1) return std::nullopt;
+    const int animation = in.readByte();
     const Ref<Char> attacker = CombatEffects::findCharacter(attackerId);
     if (!attacker || attackerId == Char::myChar()->charID) return std::nullopt;
-    attacker->setSkillPaint(GameScr::sks[in.readByte()], 0);
-    return skill;
+    return Blow{attacker, skill, animation};
 }
 
 void attackByMonster(myReader& in) {
@@ -47,8 +53,9 @@ void attackOnMonster(myReader& in, int attackerId) {
     hit.mana = in.readInt();
     hit.damage = in.readInt();
     CombatEffects::characterHitsMonster(hit);
-    if (const auto skill = startAnimation(in, attackerId)) {
-        Music::play(*skill == 0 ? Music::ATTACK_0 : Music::SKILL2, kAttackVolume);
+    if (const auto blow = readBlow(in, attackerId)) {
+        Music::play(blow->skill == 0 ? Music::ATTACK_0 : Music::SKILL2, kAttackVolume);
+        blow->attacker->setSkillPaint(GameScr::sks[blow->animation], 0);
     }
 }
 
@@ -64,7 +71,10 @@ void attackOnCharacters(myReader& in, int attackerId) {
         const int damage = in.readInt();
         CombatEffects::characterHitsCharacter(attacker, victimId, hp, damage);
     }
-    if (startAnimation(in, attackerId)) Music::play(Music::ATTACK_0, kAttackVolume);
+    if (const auto blow = readBlow(in, attackerId)) {
+        blow->attacker->setSkillPaint(GameScr::sks[blow->animation], 0);
+        Music::play(Music::ATTACK_0, kAttackVolume);
+    }
 }
 
 void attackByCharacter(myReader& in) {
