@@ -34,7 +34,8 @@ TEST_F(IncomingMaps, AMapChangeReplacesTheWorldAndLeadsBackToPlay) {
                                 boar->maxY}),
               (std::vector{11, 2, 30, 4, 40, 500, 450, 440}));
     EXPECT_EQ(GameScr::vItemMap.elementAt(0)->itemMapID, 70000);
-    EXPECT_FALSE(iconBar()->quest || MenuIcon::isShowTab);
+    EXPECT_TRUE(iconBar()->quest);
+    EXPECT_EQ(std::tuple(iconBar()->indexpICon, MenuIcon::isShowTab), std::tuple(MenuIcon::kNone, false));
     EXPECT_EQ(GameCanvas::gameScr, before);
     EXPECT_TRUE(GameCanvas::currentScreen.as<DownloadImageScreen>());
 

@@ -1,5 +1,6 @@
 #include "app/GameCanvas.h"
 #include "game/hud/MenuIcon.h"
+#include "net/Contans.h"
 #include "net/IncomingFixture.h"
 #include "platform/Clock.h"
 #include "ui/Command.h"
@@ -208,6 +209,15 @@ TEST_F(IncomingTrade, WhatArrivesAfterThePlayerClosedItIsGoneByTheNextTrade) {
     receive(Cmd::TRADE, {1, i16(kOther)});
     EXPECT_EQ(offeredCount(), 0);
     EXPECT_FALSE(window()->block2);
+}
+
+TEST_F(IncomingTrade, AMapChangeLeavesTheTradeToItsCloseButton) {
+    receive(Cmd::CHANGE_MAP, {mapChange(), i16(0)});
+    EXPECT_TRUE(window());
+    EXPECT_THAT(SentMessages::take(Cmd::TRADE), ElementsAre());
+    iconBar()->cmdClose->performAction();
+    EXPECT_FALSE(window());
+    EXPECT_THAT(SentMessages::take(Cmd::TRADE), ElementsAre(bytes({Contans::CANCEL_TRADE, 0, kOther})));
 }
 
 TEST_F(IncomingTrade, AThirdPlayerCannotBreakIn) {

@@ -45,10 +45,12 @@ void readOwnPosition(myReader& in) {
     Char::myChar()->moveMainChar(x, y);
 }
 
+// Open windows are left to their close button, so that a trade is not called off by the move.
 void resetHud() {
     const Ref<GuiMain> hud = GameScr::gI()->guiMain;
     hud->moveClose = false;
-    hud->menuIcon->closeWindows();
+    hud->menuIcon->indexpICon = MenuIcon::kNone;
+    MenuIcon::isShowTab = false;
 }
 
 void keepOnlyOwnCharacter() {
