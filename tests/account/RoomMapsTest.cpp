@@ -2,6 +2,7 @@
 #include "account/screens/SelectCharScr.h"
 #include "account/screens/XinChoScreen.h"
 #include "net/Session_ME.h"
+#include "net/effects/ItemEffects.h"
 #include "platform/GameTime.h"
 #include "platform/Settings.h"
 #include "support/LoopbackPeer.h"
@@ -48,12 +49,15 @@ TEST_F(RoomMapsTest, AJoinSetsTheOwnCharacterBeforeItMakesTheGameScreen) {
     EXPECT_FALSE(Session_ME::connected || Session_ME::connecting);
 }
 
-TEST_F(RoomMapsTest, AJoinLeavesGroundItemsAndNonPlayerCharactersBehind) {
-    receiveCharacters({character(kOwnId, "Hero")});
-    GameScr::vItemMap.addElement(makeRef<ItemMap>(1, 1, 0, 0));
+// Nothing else of the room's map change empties them before the new map is shown.
+TEST_F(RoomMapsTest, AMapChangeLeavesGroundItemsAndNonPlayerCharactersBehind) {
+    play();
+    ItemEffects::putOnGround(makeRef<ItemMap>(1, 1, 0, 0));
     GameScr::vNpc.addElement(makeRef<Npc>(0, 0, 1, 0));
     join(1);
-    EXPECT_TRUE(GameScr::vItemMap.empty() && GameScr::vNpc.empty());
+    pass(4000);
+    ASSERT_TRUE(GameScr::isCurrent());
+    EXPECT_TRUE(GameScr::vItemMap.empty() && GameScr::vNhatItemMap.empty() && GameScr::vNpc.empty());
 }
 
 TEST_F(RoomMapsTest, AJoinConnectsToAGameServerThatWasNamed) {

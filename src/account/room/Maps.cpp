@@ -84,6 +84,7 @@ void RoomConnectionHandler::OnJoinRoomSuccess() {
     TileMap::tileID = map.getInt(Constants::ID_TILE);
     TileMap::mapID = static_cast<std::int16_t>(map.getInt(Constants::ID_MAP));
     GameScr::veffClient.removeAllElements();
+    // Else the old map's ground items and villagers would stand on the new one: nothing else empties them in time.
     GameScr::vItemMap.removeAllElements();
     GameScr::vNhatItemMap.removeAllElements();
     GameScr::vNpc.removeAllElements();
