@@ -191,9 +191,8 @@ void SelectCharScr::paintCharacter(mGraphics& g, int slot) const {
     const int centerX = x + w1char / 2 + slot * (w1char + padchar + 2), middleY = y + h1char / 2;
     paintWithShadow(g, {parthead[slot], partbody[slot], partleg[slot]}, Figure::standingFrame(dem), centerX,
                     middleY - 15 + kRowOffset);
-    // Both lines stay clear of the tallest hat.
-    mFont::tahoma_8b->drawString(g, *name[slot], centerX, middleY + 38, mFont::CENTER);
-    mFont::tahoma_7b_white->drawString(g, levelText(lv[slot]), centerX, middleY + 53, mFont::CENTER);
+    mFont::tahoma_8b->drawString(g, *name[slot], centerX, middleY + 55, mFont::CENTER);
+    mFont::tahoma_7b_white->drawString(g, levelText(lv[slot]), centerX, middleY + 72, mFont::CENTER);
 }
 
 void SelectCharScr::paintDescription(mGraphics& g, int slot) const {
