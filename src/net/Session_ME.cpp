@@ -10,7 +10,7 @@
 namespace {
 
 constexpr std::chrono::milliseconds kFlushLimit{500};
-// Milliseconds after which the messages still waiting are left for the next frame.
+// Milliseconds after which the messages still waiting, or still arriving, are left for the next frame.
 constexpr int kDeliveryLimit = 250;
 
 std::string trafficText(int total) {
@@ -64,11 +64,10 @@ void Session_ME::update() {
     const std::shared_ptr<Connection> connection = session->connection_;
     if (!connection) return;
 
-    // Only what is there now, so that a flood cannot hold up the frame; and a handler may close the session.
-    int left = connection->waitingEvents();
     session->countTraffic();
     const std::int64_t deadline = Clock::now() + kDeliveryLimit;
-    for (; left > 0 && session->connection_ == connection && Clock::now() < deadline; --left) {
+    // A handler may close the session.
+    while (session->connection_ == connection && connection->waitingEvents() > 0 && Clock::now() < deadline) {
         guarded("Session_ME::update", [&] { session->deliverNext(); });
     }
 }

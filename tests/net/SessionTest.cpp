@@ -184,12 +184,42 @@ TEST_F(Session, AFloodIsHeldBackAndNotLost) {
     for (std::size_t total = 0; total < kFrames;) {
         const std::size_t batch = hear(1).size();
         ASSERT_GT(batch, 0U);
-        ASSERT_LE(batch, std::size_t{Connection::kMaxWaitingMessages});
         total += batch;
     }
     peer.write(Bytes(3 * kFrames));
     hear(1);
     session->close();  // Must wake a reader that waits for room.
+}
+
+TEST_F(Session, ReadingPausesWhileTooManyMessagesWait) {
+    Connection connection("127.0.0.1", peer.port(), {});
+    peer.accept();
+    ASSERT_EQ(peer.read(3), bytes({0xE5, 0, 0}));
+    peer.write(kPlainKeyReply);
+    peer.write(Bytes(3 * 2 * Connection::kMaxWaitingMessages));
+    const auto waitsFull = [&] {
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (connection.waitingEvents() < Connection::kMaxWaitingMessages &&
+               std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(1ms);
+        }
+        std::this_thread::sleep_for(50ms);
+        return connection.waitingEvents() == Connection::kMaxWaitingMessages;
+    };
+    EXPECT_TRUE(waitsFull());
+    for (int i = 0; i < 10; ++i) connection.takeEvent();
+    EXPECT_TRUE(waitsFull()) << "taking some makes room for as many";
+}
+
+TEST_F(Session, WhatArrivesWhileMessagesAreHandledIsHandledInTheSameFrame) {
+    openUnscrambled();
+    recorder->afterMessage = [this] {
+        if (recorder->heard.size() > 1) return;
+        peer.write(bytes({4, 0, 0}));
+        std::this_thread::sleep_for(300ms);  // For the reader to take it in.
+    };
+    peer.write(bytes({3, 0, 0}));
+    EXPECT_THAT(hear(1), ElementsAre("3:", "4:"));
 }
 
 TEST_F(Session, SlowMessagesAreSpreadOverFrames) {
