@@ -33,6 +33,8 @@ TEST_F(IncomingMaps, AMapChangeReplacesTheWorldAndLeadsBackToPlay) {
     EXPECT_EQ((std::vector<int>{boar->mobId, boar->idloadimage, boar->hp, boar->level, boar->maxHp, boar->x, boar->minX,
                                 boar->maxY}),
               (std::vector{11, 2, 30, 4, 40, 500, 450, 440}));
+    EXPECT_EQ(Mob::arrMobTemplate.size(), 1);
+    EXPECT_EQ(Mob::arrMobTemplate.get(boar->idloadimage)->idloadimage, 2);
     EXPECT_EQ(GameScr::vItemMap.elementAt(0)->itemMapID, 70000);
     EXPECT_TRUE(iconBar()->quest);
     EXPECT_EQ(std::tuple(iconBar()->indexpICon, MenuIcon::isShowTab), std::tuple(MenuIcon::kNone, false));
@@ -45,12 +47,18 @@ TEST_F(IncomingMaps, AMapChangeReplacesTheWorldAndLeadsBackToPlay) {
         return GameScr::isCurrent();
     }));
     tick(3);
+    EXPECT_EQ(std::pair(boar->w, boar->h), std::pair(48, 34)) << "measured by its own frames";
 }
 
 TEST_F(IncomingMaps, ACutMapChangeFreezesNobodyAndOnlyTheItemsMayBeMissing) {
     receiveFaulty(Cmd::CHANGE_MAP, {i16(1), 2, i16(5)});
     EXPECT_FALSE(Char::ischangingMap);
     EXPECT_TRUE(GameScr::isCurrent());
+    const int startX = own->cx;
+    keyDown(HostKey::Right);
+    tick(10);
+    keyUp(HostKey::Right);
+    EXPECT_GT(own->cx, startX) << "the keys still move the player";
 
     receiveFaulty(Cmd::CHANGE_MAP, mapChange());
     EXPECT_TRUE(GameCanvas::currentScreen.as<DownloadImageScreen>());

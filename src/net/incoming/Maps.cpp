@@ -127,11 +127,18 @@ Ref<Mob> readMonster(myReader& in) {
     return makeRef<Mob>(id, hp, level, maxHp, x, y, box.minX, box.minY, box.maxX, box.maxY, imageId);
 }
 
+// Each kind's frames are filled in as its monsters first need them.
 void readMonsters(myReader& in) {
     const int count = in.readByte();
     if (count < 0) throwBadSize(count);
     Mob::arrMobTemplate.clear();
-    for (int i = 0; i < count; ++i) GameScr::vMob.addElement(readMonster(in));
+    for (int i = 0; i < count; ++i) {
+        const Ref<Mob> mob = readMonster(in);
+        auto kind = makeRef<MobTemplate>();
+        kind->idloadimage = static_cast<std::int16_t>(mob->idloadimage);
+        Mob::arrMobTemplate.put(mob->idloadimage, kind);
+        GameScr::vMob.addElement(mob);
+    }
 }
 
 void readGroundItems(myReader& in) {
@@ -160,6 +167,7 @@ void Incoming::onChangeMap(Message& msg) {
     resetHud();
     emptyWorld();
     Char::ischangingMap = true;
+    // Also on a failure, which would otherwise hold the player still for good.
     const ScopeExit unfreeze([] { Char::ischangingMap = false; });
 
     readMapIdentity(in);
