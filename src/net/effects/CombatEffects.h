@@ -19,7 +19,8 @@ struct MonsterHit {
     std::optional<int> mana{};
 };
 
-// A character of the map, or the own one for its own id; else empty.
+// A character of the map, or the own one for its own id; else empty, so that the own character never takes on
+// the blow, mana or hit points of a player who is not here.
 Ref<Char> findCharacter(int id);
 
 void monsterHitsCharacter(int mobId, int victimId, int hp, int damage);
