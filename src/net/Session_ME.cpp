@@ -72,6 +72,11 @@ void Session_ME::update() {
     }
 }
 
+int Session_ME::waitingMessages() {
+    const std::shared_ptr<Connection> connection = gI()->connection_;
+    return connection ? connection->waitingEvents() : 0;
+}
+
 void Session_ME::onRecieveMsg(Message& message) {
     if (const Ref<IMessageHandler> handler = gI()->messageHandler) handler->onMessage(message);
 }

@@ -31,6 +31,8 @@ public:
 
     // Hands what has arrived since the last call to the handler.
     static void update();
+    // What the current connection holds for the next update.
+    static int waitingMessages();
     static void onRecieveMsg(Message& message);
 
     // Removes the requests that are not written yet.

@@ -216,7 +216,10 @@ TEST_F(Session, WhatArrivesWhileMessagesAreHandledIsHandledInTheSameFrame) {
     recorder->afterMessage = [this] {
         if (recorder->heard.size() > 1) return;
         peer.write(bytes({4, 0, 0}));
-        std::this_thread::sleep_for(300ms);  // For the reader to take it in.
+        const auto giveUp = std::chrono::steady_clock::now() + 10s;
+        while (Session_ME::waitingMessages() == 0 && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(1ms);
+        }
     };
     peer.write(bytes({3, 0, 0}));
     EXPECT_THAT(hear(1), ElementsAre("3:", "4:"));
