@@ -149,14 +149,25 @@ TEST(ExperienceTube, StaysWithinItsPicture) {
 
 TEST_F(CharacterWindow, PointsGoToTheTappedGateOnly) {
     const auto tab = openTab<TabInfoChar>(TabScreenNew::kInfoTab);
-    const Rect fourthGate{193, 183, 20, 20};
-    for (const char* text : {"12", "abc", "70000", ""}) {
+    const Ref<TField> field = tab->tfPoint;
+    const Rect fourthGate{193, 183, 20, 20}, box{field->x, field->y, field->width, field->height};
+    tap(fourthGate);
+    EXPECT_TRUE(field->isFocus);
+    EXPECT_FALSE(Keyboard::current()) << "the gate only focuses the field";
+    tap(box);
+    ASSERT_TRUE(Keyboard::current());
+    enter("12");
+    EXPECT_EQ(field->getText(), "");
+
+    for (const char* text : {"", "70000", "abc"}) {
         tap(fourthGate);
-        ASSERT_TRUE(Keyboard::current());
-        EXPECT_EQ(Keyboard::current()->text(), "");
+        tap(box);
         enter(text);
+        EXPECT_EQ(field->getText(), text) << "a refused entry stays in the field";
     }
-    tap(tab->tfPoint->x + 10, tab->tfPoint->y + 5);
+
+    field->setText("");
+    tap(box);
     enter("5");
     EXPECT_EQ(SentMessages::take(Cmd::ADD_BASE_POINT), Payloads{bytes({1, 3, 0, 12})});
 }

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "ui/Scroll.h"
 #include "windows/WindowFixture.h"
 #include "windows/shop/ShopMain.h"
@@ -18,6 +20,18 @@ protected:
     static Ref<ShopMain> shop() { return iconBar()->shop; }
 
     void tapCell(int index) { tap(shop()->x + 37 + index % 4 * 34, shop()->y + 64 + index / 4 * 50); }
+
+    // Whether the part of the tab that reaches into the grid frame is seen.
+    bool showsOverTheFrame(int tab) {
+        const Ref<Command> button = shop()->cmdShop[tab];
+        const Rect inside{shop()->x + 172, button->y + 6, 8, 12};
+        tick();
+        const auto shown = picture(inside);
+        const int x = std::exchange(button->x, -200);
+        tick();
+        button->x = x;
+        return picture(inside) != shown;
+    }
 };
 
 TEST_F(ShopWindow, StaysShutUntilTheMenusArrive) {
@@ -44,6 +58,19 @@ TEST_F(ShopWindow, TabsAskForAMissingListByItsId) {
 
     tap(*iconBar()->cmdClose);
     expectBackInGame();
+}
+
+TEST_F(ShopWindow, OnlyTheCurrentTabStandsOverTheFrame) {
+    announceMenus();
+    open(iconBar()->iconShop);
+    EXPECT_TRUE(showsOverTheFrame(0)) << "before its list arrives";
+    EXPECT_FALSE(showsOverTheFrame(1));
+
+    ShopTables::getItemList(kWeapons, {kSword});
+    ShopTables::getItemList(kPotions, {kManaPotion});
+    tap(*shop()->cmdShop[1]);
+    EXPECT_FALSE(showsOverTheFrame(0));
+    EXPECT_TRUE(showsOverTheFrame(1));
 }
 
 TEST_F(ShopWindow, YesBuysWhatTheQuestionNamed) {

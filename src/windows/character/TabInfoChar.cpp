@@ -65,8 +65,8 @@ void TabInfoChar::updateKey() {
 void TabInfoChar::beginEntry(int gate) {
     indexFocus = gate;
     tfPoint->name = kGateTable[gate].name;
-    tfPoint->setText("");
-    tfPoint->setFocusWithKb(true);
+    // Focuses the field; only a tap on the field itself opens the keyboard.
+    tfPoint->setTextBox();
     GameCanvas::isPointerJustRelease = false;
 }
 
@@ -75,6 +75,7 @@ void TabInfoChar::update() {
         imgnv = GameCanvas::loadImage("/GuiKovalt/human/imgNv.png");
         bt_Plus_0 = GameCanvas::loadImage("/GuiKovalt/human/bt_Plus_0.png");
     }
+    if (tfPoint->isFocus) tfPoint->update();
     if (std::exchange(tfPoint->isOKReturn, false)) sendEntry();
 }
 

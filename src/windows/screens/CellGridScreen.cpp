@@ -41,6 +41,8 @@ void CellGridScreen::paintContent(mGraphics& g) {
         g.drawImage(loadImageInterface::ImgItem, x, y);
         if (k >= choiceCount()) continue;
         paintChoice(g, k, x, y);
-        if (k == srclist->selectedItem && showsFocus(k)) pulse.paint(g, x - w / 4 + 11, y - w / 4 + 11);
+    }
+    if (const int s = srclist->selectedItem; hasSelection() && showsFocus(s)) {
+        pulse.paint(g, xpaint + w * (s % kColumns) - w / 4 + 26, ypaint + h * (s / kColumns) - w / 4 + 43);
     }
 }

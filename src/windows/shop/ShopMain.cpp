@@ -118,20 +118,32 @@ void ShopMain::askToBuy() {
 
 void ShopMain::paint(mGraphics& g) {
     WindowKit::paintVeil(g);
+    // The other tabs go behind the frame, the current one over it.
+    for (const auto& tab : cmdShop) {
+        if (!isCurrent(*tab)) tab->paintFocus(g, false);
+    }
     Paint::paintFrameKovalt(x, y, kWidth, kHeight, g);
     Paint::PaintBoxName(nameMenu.valueOr(tabOfMenu(indexidmenu)), x + 55, 20, 70, g);
     Paint::SubFrame(xsub, y, kPanelWidth, kPanelHeight, g);
-    if (const auto goods = itemshop.get(indexidmenu)) paintGoods(g, *goods);
-    // Over the frame, which would hide the first letter of a long caption.
-    for (const auto& tab : cmdShop) tab->paintFocus(g, std::any_cast<int>(tab->p) == indexidmenu);
 
     const Ref<Item> item = selectedItem();
+    if (item) {
+        mFont::tahoma_7_white->drawString(g, "Số lượng: ", xsub + 10, cmdMua->y - 24, mFont::LEFT);
+        cmdMua->paint(g);
+        paintPurse(g);
+    }
+    if (const auto goods = itemshop.get(indexidmenu)) paintGoods(g, *goods);
+    // Drawn even before its list arrives, so that the tab column has no gap.
+    for (const auto& tab : cmdShop) {
+        if (isCurrent(*tab)) tab->paintFocus(g, true);
+    }
     if (!item) return;
-    mFont::tahoma_7_white->drawString(g, "Số lượng: ", xsub + 10, cmdMua->y - 24, mFont::LEFT);
-    cmdMua->paint(g);
-    paintPurse(g);
     Paint::paintItemInfo(g, item, xsub + 10, y + 10, true);
     tfsl->paint(g);
+}
+
+bool ShopMain::isCurrent(const Command& tab) {
+    return std::any_cast<int>(tab.p) == indexidmenu;
 }
 
 void ShopMain::paintPurse(mGraphics& g) const {
@@ -163,6 +175,8 @@ void ShopMain::paintGoods(mGraphics& g, const Array<Ref<Item>>& goods) const {
         const int left = x + kCellPitch * (k % kColumns), top = y + kRowPitch * (k / kColumns);
         WindowKit::paintCentred(g, loadImageInterface::ImgItem, left + 37, top + 64);
         goods[k]->paintItem(g, left + 37, top + 64);
-        if (k == scrMain->selectedItem) pulse.paint(g, left - inset + 34, top - inset + 61);
+    }
+    if (const int s = scrMain->selectedItem; s >= 0 && s < goods.size()) {
+        pulse.paint(g, x + kCellPitch * (s % kColumns) - inset + 34, y + kRowPitch * (s / kColumns) - inset + 61);
     }
 }

@@ -31,6 +31,7 @@ public:
 
 private:
     static Ref<Item> selectedItem();
+    static bool isCurrent(const Command& tab);
     static void showMenu(int idmenu);
     void askToBuy();
     void paintPurse(mGraphics& g) const;
