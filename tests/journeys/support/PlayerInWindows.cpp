@@ -14,6 +14,7 @@
 #include "ui/input/TField.h"
 #include "ui/menu/Menu.h"
 #include "windows/character/TabBag.h"
+#include "windows/character/TabInfoChar.h"
 #include "windows/character/TabMySeftNew.h"
 #include "windows/character/TabScreenNew.h"
 #include "windows/character/TabSkill.h"
@@ -167,6 +168,9 @@ void Player::spendPoints(int gate, int points) {
     openCharacterTab(TabScreenNew::kInfoTab);
     const int before = me()->totalTN;
     tap(gateBox(gate));
+    // The gate focuses the field; the field itself opens the keyboard.
+    const Ref<TField> field = currentTab<TabInfoChar>()->tfPoint;
+    tap(field->x + field->width / 2, field->y + field->height / 2);
     enter(std::to_string(points));
     await("the points to be spent", [=] { return me()->totalTN < before; });
     closeWindow();
