@@ -97,17 +97,30 @@ TEST_F(Combat, AttacksOnMonstersAreMoreThanHalfASecondApart) {
     EXPECT_EQ(attacks().size(), 1U);
 }
 
+// Marking a corpse hurt would bring it back on the map.
 TEST_F(Combat, ADeadMonsterIsNoTarget) {
-    const Ref<Mob> mob = addMonster(9, kFar);
-    mob->status = Mob::MA_INHELL;
-    tapMonster(*mob);
+    const struct {
+        std::int8_t status;
+        int hp;
+    } cases[] = {{Mob::MA_INHELL, 50}, {Mob::MA_DEADFLY, 0}, {Mob::MA_STANDWAIT, 0}};
+    const Ref<Mob> buried = addMonster(9, kFar);
+    buried->status = Mob::MA_INHELL;
+    tapMonster(*buried);
     EXPECT_FALSE(me()->mobFocus);
 
-    me()->mobFocus = mob;
-    screen()->doTouchQuickSlot(1);
-    EXPECT_TRUE(attacks().empty());
-    EXPECT_EQ(mob->status, Mob::MA_INHELL);
-    EXPECT_TRUE(me()->mQuickslot[1]->canUse());
+    int id = 20;
+    for (const auto& c : cases) {
+        const Ref<Mob> mob = addMonster(++id, kFar);
+        mob->status = c.status;
+        mob->hp = c.hp;
+        me()->mobFocus = mob;
+        screen()->doTouchQuickSlot(1);
+        screen()->doFire();
+        EXPECT_TRUE(attacks().empty()) << id;
+        EXPECT_EQ(mob->status, c.status) << id;
+        EXPECT_TRUE(me()->mQuickslot[1]->canUse()) << id;
+        me()->mobFocus = nullptr;
+    }
 }
 
 TEST_F(Combat, AnAnimationOutsideTheTableStillAttacks) {
