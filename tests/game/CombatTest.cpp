@@ -199,6 +199,19 @@ TEST_F(Combat, ANonPlayerCharacterWinsTheTapAndTalks) {
     EXPECT_EQ(SentMessages::take(Cmd::REQUEST_REGION).size(), 1U);
 }
 
+TEST_F(Combat, AVillagerNoQuestNamesJustGreets) {
+    const Ref<Npc> npc = addNpc(0, kBeside);
+    me()->npcFocus = npc;
+    Quest::vecQuestDoing_Sub.addElement(makeRef<Quest>(1, false, "Turnips", "", Quest::Q_NHAT_ITEM, "", 3,
+                                                       Array<std::int16_t>{}, Array<std::int16_t>{},
+                                                       Array<std::int16_t>{}, Quest::TYPE_ITEM, "0/0/0", ""));
+    Quest::vecQuestFinish.addElement(makeRef<Quest>(2, true, "Beets", 3, "Thanks", "", ""));
+    screen()->doFire();
+    ASSERT_TRUE(GameCanvas::menu->showMenu);
+    EXPECT_EQ(GameCanvas::menu->menuItems.firstElement()->caption, "OK");
+    EXPECT_EQ(npc->typeNV, Npc::kNoQuest);
+}
+
 TEST_F(Combat, TalkingThroughASkillButtonMakesItsSkillTheNextAttacks) {
     me()->npcFocus = addNpc(3, kBeside);
     screen()->doTouchQuickSlot(1);

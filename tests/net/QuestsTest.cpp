@@ -58,6 +58,14 @@ TEST_F(IncomingQuests, NpcsThatArriveLaterAreMarkedAndTakingBackWins) {
     EXPECT_THAT(markers(), ElementsAre(0, 1, -1));
 }
 
+TEST_F(IncomingQuests, AQuestMarksNoVillagerItsMessageLeftOut) {
+    receive(Cmd::QUEST, {0, 2, 1, finished(11, 3)});
+    receive(Cmd::QUEST, {0, 1, 1, doing(12, false, 0, "A"), targets()});
+    const auto npc = [](int id) -> Payload { return {i16(0), i16(100), i16(436), i16(id)}; };
+    receive(Cmd::NPC, {2, npc(0), npc(3)});
+    EXPECT_THAT(markers(), ElementsAre(-1, 1));
+}
+
 TEST_F(IncomingQuests, OnlyQuestsWithTargetsAreListedAsInProgress) {
     receive(Cmd::QUEST, {0, 1, 4, doing(1, true, 2, "A"), i16(9), doing(2, true, 3, "B"), doing(3, false, 0, "C"),
                          targets(), doing(4, true, 1, "D"), targets()});

@@ -41,7 +41,7 @@ Ref<Mob> focusedMonster() {
 
 // The mark may be missing although a quest names this character as its giver.
 std::int8_t questMarkOf(int npcId) {
-    const auto isFromNpc = [npcId](const Ref<Quest>& quest) { return quest->idNPC_From == npcId; };
+    const auto isFromNpc = [npcId](const Ref<Quest>& quest) { return quest->isGivenBy(npcId); };
     if (Quest::listUnReceiveQuest.find(isFromNpc)) return Npc::kGivesQuest;
     for (const auto* quests : {&Quest::vecQuestDoing_Main, &Quest::vecQuestDoing_Sub, &Quest::vecQuestFinish}) {
         if (quests->find(isFromNpc)) return Npc::kTakesQuest;

@@ -21,8 +21,8 @@ Ref<NpcTemplate> readTemplate(myReader& in) {
 }
 
 std::int8_t questMarkerOf(int npcId) {
-    const auto gives = [npcId](const Ref<Quest>& quest) { return quest->idNPC_From == npcId; };
-    const auto takes = [npcId](const Ref<Quest>& quest) { return quest->idNPC_To == npcId; };
+    const auto gives = [npcId](const Ref<Quest>& quest) { return quest->isGivenBy(npcId); };
+    const auto takes = [npcId](const Ref<Quest>& quest) { return quest->isHandedInTo(npcId); };
     if (Quest::vecQuestDoing_Main.find(takes) || Quest::vecQuestDoing_Sub.find(gives) ||
         Quest::vecQuestFinish.find(gives) || Quest::vecQuestFinish.find(takes)) {
         return Npc::kTakesQuest;

@@ -117,7 +117,7 @@ mVector<Ref<Npc>> Quest::speakers(bool isHelp) const {
     const bool withReceiver = hasReceiver_ && (nhantra == TRA || isHelp);
     mVector<Ref<Npc>> found = GameScr::vNpc;
     found.removeIf([&](const Ref<Npc>& npc) {
-        return !(withGiver && npc->npcId == idNPC_From) && !(withReceiver && npc->npcId == idNPC_To);
+        return !(withGiver && isGivenBy(npc->npcId)) && !(withReceiver && isHandedInTo(npc->npcId));
     });
     return found;
 }

@@ -41,6 +41,9 @@ public:
     // The command that carries the talk on; none at the end of a help talk.
     Ref<Command> setCmd(bool isHelp);
     void perform(int idAction, const std::any& p) override;
+    // An end that the quest's message left out names nobody, not the villager whose id is 0.
+    bool isGivenBy(int npcId) const { return hasGiver_ && idNPC_From == npcId; }
+    bool isHandedInTo(int npcId) const { return hasReceiver_ && idNPC_To == npcId; }
 
     int ID = 0;
     bool isMain = false;
@@ -66,6 +69,6 @@ private:
     // The servers may replace the lists in the middle of a talk, which must still reach its end.
     static inline Ref<Quest> inTalk_;
     bool isHelpTalk_ = false;
-    // Which ends of the quest its message named; an end left out names nobody, not the villager whose id is 0.
+    // Which ends of the quest its message named.
     bool hasGiver_ = false, hasReceiver_ = false;
 };
