@@ -44,6 +44,7 @@ void MenuIcon::pushWindow(int id) {
     indexpICon = id;
     paintButtonClose = true;
     lastTab.addElement(std::to_string(id));
+    // Also for the windows opened outside perform: else the world and the HUD under them take their taps.
     isShowTab = true;
 }
 
