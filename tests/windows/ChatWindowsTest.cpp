@@ -112,6 +112,16 @@ TEST_F(ChatWindows, APrivateLineGoesToTheSelectedConversation) {
     EXPECT_FALSE(TabChat::gI()->isPaintListIcon);
 }
 
+TEST_F(ChatWindows, ThePrivatePickerLeavesThePanelsPickerSeen) {
+    togglePanel();
+    tap(*worldPage()->btnIconChat);
+    ChatPrivate::AddNewChater(5, "Mai");
+    TabChat::gI()->switchToMe();
+    tap(*TabChat::cmdIconChat);
+    tapPicker(TabChat::iconChat->grid, 5, 1);
+    EXPECT_TRUE(worldPage()->iconChat && GameScr::isPaintZone) << "the panel's picker would take taps unseen";
+}
+
 TEST_F(ChatWindows, AnEmoticonPickedOverTheListLeavesTheConversation) {
     // Where the picker opens before any pop-up has been laid out: over the list.
     GameScr::popupX = GameScr::popupY = 0;

@@ -93,8 +93,9 @@ void TabChat::openPicker() {
     GameScr::isPaintZone = isPaintListIcon = true;
 }
 
+// The paint flag stays: the chat panel's picker may be open too.
 void TabChat::hidePicker() {
-    GameScr::isPaintZone = isPaintListIcon = false;
+    isPaintListIcon = false;
 }
 
 void TabChat::update() {
@@ -142,7 +143,6 @@ void TabChat::keyPress(int keyCode) {
 
 void TabChat::perform(int idAction, const std::any& /*p*/) {
     if (idAction != kClose) return;
-    hidePicker();
     WindowKit::returnToGame();
 }
 
