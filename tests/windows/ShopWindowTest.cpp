@@ -1,3 +1,4 @@
+#include <string>
 #include <utility>
 
 #include "ui/Scroll.h"
@@ -97,6 +98,51 @@ TEST_F(ShopWindow, YesBuysWhatTheQuestionNamed) {
     ShopTables::getItemList(kWeapons, {kSword});
     answerYes();
     EXPECT_EQ(SentMessages::take(Cmd::BUY_ITEM_FROM_SHOP), Payloads{}) << "the list has changed";
+}
+
+TEST_F(ShopWindow, TheNamePlateNamesTheMenuShown) {
+    // Ids far from the positions, and ids that are the positions in another order.
+    for (const Array<int>& ids : {Array<int>{kWeapons, kPotions}, Array<int>{1, 2, 0}}) {
+        ShopTables::idMenu = ids;
+        ShopTables::nameMenu = Array<std::string>(ids.size());
+        for (int tab = 0; tab < ids.size(); ++tab) {
+            ShopTables::nameMenu[tab] = "Menu " + std::to_string(tab);
+            ShopTables::getItemList(ids[tab], {kSword});
+        }
+        open(iconBar()->iconShop);
+        const Rect here{shop()->x + 55, 20, 70, 24};
+        for (int shown = 0; shown < ids.size(); ++shown) {
+            tap(*shop()->cmdShop[shown]);
+            const auto before = picture(here);
+            for (int renamed = 0; renamed < ids.size(); ++renamed) {
+                SCOPED_TRACE(testing::Message() << ids.size() << " menus, tab " << shown << ", renamed " << renamed);
+                const std::string name = std::exchange(ShopTables::nameMenu[renamed], "Renamed");
+                tick();
+                EXPECT_EQ(picture(here) != before, renamed == shown);
+                ShopTables::nameMenu[renamed] = name;
+            }
+        }
+        tap(*iconBar()->cmdClose);
+    }
+}
+
+TEST_F(ShopWindow, AShorterListStaysScrolledUntilPulledBack) {
+    announceMenus();
+    ShopTables::getItemList(kWeapons, Array<std::int16_t>(24, kSword));
+    ShopTables::getItemList(kPotions, {kManaPotion});
+    open(iconBar()->iconShop);
+    const Scroll& grid = *ShopMain::scrMain;
+    const int x = shop()->x + 60, top = shop()->y + 60;
+    drag(x, top + 140, x, top);
+    tick(30);
+    const int end = grid.cmy;
+    ASSERT_GT(end, 50) << "the first row is out of view";
+
+    tap(*shop()->cmdShop[1]);
+    tick(30);
+    EXPECT_EQ(grid.cmy, end);
+    drag(x, top, x, top + 40);
+    EXPECT_TRUE(tickUntil([&] { return grid.cmy == 0; }, 60));
 }
 
 }  // namespace

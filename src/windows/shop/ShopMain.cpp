@@ -123,6 +123,7 @@ void ShopMain::paint(mGraphics& g) {
         if (!isCurrent(*tab)) tab->paintFocus(g, false);
     }
     Paint::paintFrameKovalt(x, y, kWidth, kHeight, g);
+    // The captions go by tab, and the server's menu ids need not be tab positions.
     Paint::PaintBoxName(nameMenu.valueOr(tabOfMenu(indexidmenu)), x + 55, 20, 70, g);
     Paint::SubFrame(xsub, y, kPanelWidth, kPanelHeight, g);
 
@@ -160,8 +161,6 @@ void ShopMain::paintGoods(mGraphics& g, const Array<Ref<Item>>& goods) const {
     const mGraphics::Saved saved(g);
     const int rows = (goods.size() + kColumns - 1) / kColumns;
     scrMain->setStyleWH(rows, kCellPitch, kRowPitch, x + 25, y + kGridTop, 125, kGridHeight, true, kColumns);
-    // A shorter list than the last one must not stay scrolled out of view.
-    scrMain->cmtoY = std::min(scrMain->cmtoY, scrMain->cmyLim);
     scrMain->setClip(g, x, y + kGridTop, kWidth, kGridHeight);
 
     const int piece = Image::getWidth(arrayBGShop[0]);
