@@ -192,6 +192,35 @@ TEST_F(CharacterWindow, SkillButtonsFollowTheLevel) {
     tick(120);
 }
 
+// A new game screen shows the first skill again, whatever was chosen before.
+TEST_F(CharacterWindow, TheFirstSkillOffersWhatATapOnItsButtonDoes) {
+    const struct {
+        int firstLevel, levelChosenBefore;
+        bool learns;
+    } cases[] = {{-1, 0, true}, {0, -1, false}};
+    const auto tab = openTab<TabSkill>(TabScreenNew::kSkillTab);
+    const Ref<Command> middle = tab->cmdKhaiMo;
+    const Rect row{middle->x - middle->w, middle->y, 3 * middle->w, middle->h};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.firstLevel);
+        SkillTemplates::get(kSlash)->level = c.firstLevel;
+        SkillTemplates::get(kFireBolt)->level = c.levelChosenBefore;
+        tap(TabSkill::cell(kFireBolt));
+        const TabSkill madeByANewGameScreen("Kỹ năng");
+        ASSERT_EQ(TabSkill::skillIndex, SkillTemplates::get(kSlash));
+        tick();
+        const auto shown = picture(row);
+        tap(TabSkill::cell(kSlash));
+        EXPECT_TRUE(picture(row) == shown) << "the buttons of the skill when chosen from the grid";
+
+        tap(*middle);
+        tick(20);
+        EXPECT_EQ(GameCanvas::menu->showMenu, !c.learns);
+        EXPECT_EQ(SentMessages::take(Cmd::CHAR_SKILL_STUDIED),
+                  c.learns ? Payloads{bytes({0, 0, 0, 0, kSlash})} : Payloads{});
+    }
+}
+
 TEST_F(CharacterWindow, TheSlotMenuAssignsASkillWithoutPressingTheButtonsUnderIt) {
     SkillTemplates::get(kFireBolt)->khoitaoLevel(3);
     const auto tab = openTab<TabSkill>(TabScreenNew::kSkillTab);

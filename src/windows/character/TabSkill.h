@@ -12,7 +12,8 @@ class TabSkill : public MainTabNew {
 public:
     // The skill shown. Its level decides which buttons there are.
     static inline Ref<SkillTemplate> skillIndex;
-    // Whether the skill shown is learnt. Not stored, so that it cannot disagree with the level.
+    // Whether the skill shown is learnt. Not stored: a new game screen shows the first skill again, and a kept
+    // flag would then draw one button while a tap there does another.
     static bool isDaHoc();
 
     explicit TabSkill(std::string name);
