@@ -123,6 +123,19 @@ TEST_F(Combat, ADeadMonsterIsNoTarget) {
     }
 }
 
+// One waiting to return stands unseen at its spawn point.
+TEST_F(Combat, ATapWhereAMonsterWaitsToReturnLeavesTheAimAndTheCharacterAlone) {
+    const Ref<Mob> target = focusMonster();
+    const Ref<Mob> buried = addMonster(10, kFar);
+    buried->status = Mob::MA_INHELL;
+    buried->mobName.clear();
+    SentMessages::take();
+    tapMonster(*buried);
+    EXPECT_EQ(me()->mobFocus, target);
+    EXPECT_NE(me()->statusMe, Char::A_RUN);
+    EXPECT_TRUE(SentMessages::take(Cmd::REQUEST_MONSTER_INFO).empty());
+}
+
 TEST_F(Combat, AnAnimationOutsideTheTableStillAttacks) {
     focusMonster();
     me()->mQuickslot[0]->ideff = 5000;

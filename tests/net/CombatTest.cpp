@@ -103,6 +103,17 @@ TEST_F(IncomingCombat, AMonsterIsNamedDiesAndGivesExperience) {
     EXPECT_THAT(takeFlyTexts(), ElementsAre("+120exp 200,353"));
 }
 
+// The two servers' reports travel apart: the killing blow's may come after the death notice.
+TEST_F(IncomingCombat, ABlowReportedAfterTheDeathLeavesTheAimToTheLiving) {
+    receive(Cmd::DIE, {1, i16(kMob)});
+    hitMonster(kOwn, 0, 105);
+    ASSERT_EQ(own->mobFocus, mob);
+    mob->x = own->cx;
+    const Ref<Mob> living = addMonster(kMob + 1, own->cx + 20);
+    tick();
+    EXPECT_EQ(own->mobFocus, living);
+}
+
 TEST_F(IncomingCombat, OnlyTheOwnDeathClosesTheWindowsAndBothRevive) {
     iconBar()->iconChar->performAction();
     receive(Cmd::DIE, {0, i16(kOther)});

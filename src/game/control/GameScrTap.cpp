@@ -22,6 +22,7 @@ bool isNpcTapped(const Ref<Npc>& npc) {
     return npc->template_ && isFigureTapped(npc);
 }
 
+// Neither a corpse nor one waiting unseen to return can be aimed at.
 bool isMonsterTapped(const Ref<Mob>& mob) {
     return GameScr::isTarget(*mob) && isTapped(mob->x - mob->w / 2, mob->y - mob->h, mob->w, mob->h);
 }

@@ -134,6 +134,7 @@ void Char::searchFocus() {
 }
 
 void Char::dropStaleFocus() {
+    // Else a corpse, which waits unseen at its spawn point, would keep the aim from the living.
     if (isGone(mobFocus, GameScr::vMob) || mobFocus->isDead()) mobFocus = nullptr;
     if (isGone(npcFocus, GameScr::vNpc) || !npcFocus->template_) dropNpcFocus();
     if (isGone(charFocus, GameScr::vCharInMap)) charFocus = nullptr;
