@@ -10,6 +10,13 @@
 #include "ui/Paint.h"
 #include "windows/common/WindowKit.h"
 #include "windows/social/GuiFriend.h"
+#include "windows/social/TabParty.h"
+
+namespace {
+
+constexpr int kPartyTop = 20;
+
+}  // namespace
 
 SubMenuContact::SubMenuContact(int left, int top) {
     x = left;
@@ -46,6 +53,8 @@ void SubMenuContact::perform(int idAction, const std::any& /*p*/) {
         bar->friend_->SetPosClose(bar->cmdClose);
     } else if (idAction == Contans::ICON_SUB_TEAM) {
         WindowKit::closeBarWindows();
-        bar->perform(kParty, {});
+        if (!bar->party) bar->party = makeRef<TabParty>(GameCanvas::hw, kPartyTop);
+        bar->pushWindow(kParty);
+        bar->party->SetPosClose(bar->cmdClose);
     }
 }
