@@ -132,14 +132,15 @@ TEST_F(SocialWindows, ALineToAnOfflineFriendDoesNotGoToWhoeverHasTheirDatabaseId
     EXPECT_EQ(SentMessages::take(Cmd::CHAT), Payloads{bytes({Type_Chat::CHAT_FRIEND, 0, 0, 0, 1, 'a'})});
 }
 
-TEST_F(SocialWindows, TheContactPopUpActsOnThePlayerItWasOpenedFor) {
+TEST_F(SocialWindows, TheContactPopUpActsOnWhoeverHasTheFocusWhenAnOptionIsChosen) {
     const struct {
         int option;
-        Request request;
-    } cases[] = {{1, {Cmd::FRIEND, bytes({Type_Friend::INVITE, 0, 5})}},
-                 {3, {Cmd::PARTY, bytes({Type_Party::INVITE_PARTY, 0, 5})}},
-                 {4, {Cmd::TRADE, bytes({Contans::INVITE_TRADE, 0, 5})}},
-                 {5, {Cmd::COMPETED_ATTACK, bytes({0, 0, 5})}}};
+        SentMessages::List sent;
+    } cases[] = {{1, {{Cmd::FRIEND, bytes({Type_Friend::INVITE, 0, 6})}}},
+                 {3, {{Cmd::PARTY, bytes({Type_Party::INVITE_PARTY, 0, 6})}}},
+                 {4, {{Cmd::TRADE, bytes({Contans::INVITE_TRADE, 0, 6})}}},
+                 {5, {{Cmd::COMPETED_ATTACK, bytes({0, 0, 6})}}},
+                 {-1, {}}};
     const Ref<Char> first = addPlayer(5, kStartX + 30), second = addPlayer(6, kStartX - 30);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.option);
@@ -147,14 +148,16 @@ TEST_F(SocialWindows, TheContactPopUpActsOnThePlayerItWasOpenedFor) {
         iconBar()->openContact();
         tick(3);
         ASSERT_TRUE(iconBar()->contact) << "no option runs by itself";
-        me()->charFocus = second;
+        // -1: the player walked off and the focus went with him.
+        me()->charFocus = c.option < 0 ? nullptr : second;
 
-        const bool scrolled = c.option > 2;
+        const int option = std::max(c.option, 1);
+        const bool scrolled = option > 2;
         if (scrolled) drag(GameCanvas::hw, 195, GameCanvas::hw, 95);
         tick(40);
-        tap(GameCanvas::hw, 115 + c.option * 30 - (scrolled ? 80 : 0));
+        tap(GameCanvas::hw, 115 + option * 30 - (scrolled ? 80 : 0));
         tick(2);
-        EXPECT_EQ(SentMessages::take(), SentMessages::List{c.request});
+        EXPECT_EQ(SentMessages::take(), c.sent);
         expectBackInGame();
     }
 }

@@ -30,8 +30,7 @@ constexpr int kChallenge = 0;
 
 }  // namespace
 
-GuiContact::GuiContact(int centreX, int top)
-    : xM(centreX), x(centreX - kWidth / 2), y(top), player(Char::myChar()->charFocus) {}
+GuiContact::GuiContact(int centreX, int top) : xM(centreX), x(centreX - kWidth / 2), y(top) {}
 
 void GuiContact::SetPosClose(const Ref<Command>& cmd) const {
     WindowKit::placeClose(cmd, x + kWidth, y);
@@ -53,6 +52,7 @@ void GuiContact::Update() {
 
 void GuiContact::run(int option) const {
     if (option == kInformation) return GameCanvas::StartDglThongBao("Chức năng đang phát triển");
+    const Ref<Char> player = Char::myChar()->charFocus;
     if (!player) return;
     const auto id = static_cast<std::int16_t>(player->charID);
     switch (option) {
@@ -70,6 +70,7 @@ void GuiContact::Paintt(mGraphics& g) {
     GameScr::resetTranslate(g);
     Paint::paintFrameKovalt(x, y, kWidth, kHeight, g);
     const int yName = y + kHeight / 3 + 8;
+    const Ref<Char> player = Char::myChar()->charFocus;
     WindowKit::paintCentred(g, loadImageInterface::charPic, xM, yName - 30);
     if (player) paintHeadIcon(g, player->head, xM - 1, yName - 32);
     WindowKit::paintHeading(g, player ? player->cName : "", xM, yName);

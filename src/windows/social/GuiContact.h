@@ -2,9 +2,7 @@
 
 #include "windows/chat/FatherChat.h"
 
-class Char;
-
-// What can be done with another player: the one who has the focus when the pop-up is made.
+// What can be done with another player: whoever has the focus at the time.
 class GuiContact : public FatherChat {
 public:
     // `centreX` is the middle of the pop-up.
@@ -20,6 +18,4 @@ public:
 private:
     void run(int option) const;
     void paintOptions(mGraphics& g);
-
-    Ref<Char> player;
 };
