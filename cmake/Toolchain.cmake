@@ -23,6 +23,10 @@ if(KOVALT_WERROR)
     add_compile_options(-Werror)
 endif()
 
+# asio chooses how to allocate its handlers by whether a standard header came first, and so a file that included it
+# early took with operator new what another released with free(). One choice for every file.
+add_compile_definitions(ASIO_DISABLE_STD_ALIGNED_ALLOC)
+
 if(KOVALT_SANITIZE)
     add_compile_options(-O1 -gline-tables-only -fno-omit-frame-pointer -fsanitize=${KOVALT_SANITIZE}
                         -fno-sanitize-recover=all)

@@ -1,26 +1,17 @@
-#include <malloc.h>
-
 #include <algorithm>
 #include <array>
-#include <numeric>
+#include <cstdint>
+#include <functional>
 
 #include "account/screens/XinChoScreen.h"
 #include "app/GameCanvas.h"
+#include "journeys/HeldBytes.h"
 #include "journeys/Journey.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Screen.h"
 
-// There when a sanitizer has replaced the allocator.
-extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();
-
 namespace {
-
-std::int64_t allocatedBytes() {
-    if (__sanitizer_get_current_allocated_bytes) return std::int64_t(__sanitizer_get_current_allocated_bytes());
-    const struct mallinfo2 heap = mallinfo2();
-    return std::int64_t(heap.uordblks + heap.hblkhd);
-}
 
 class Memory : public Journey {
 protected:
@@ -35,18 +26,29 @@ protected:
         };
     }
 
-    // A cache may take something in late, so one round proves nothing. The stand-in servers' memory counts too.
+    // The heap after each round, in three spans after warm-up; the stand-in servers' memory counts too. A cache may
+    // fill at any time, and the client's threads hold a message now and then; what every round keeps raises the typical
+    // level from span to span.
     static void expectFlatOver50Rounds(const std::function<void()>& round) {
-        std::array<std::int64_t, 50> growth{};
-        for (std::int64_t& bytes : growth) {
-            const std::int64_t before = allocatedBytes();
+        constexpr int kWarmUpRounds = 5, kSpan = 15;
+        std::array<std::int64_t, kWarmUpRounds + 3 * kSpan> held{};
+        for (std::int64_t& bytes : held) {
             round();
-            bytes = allocatedBytes() - before;
+            bytes = heldBytes();
         }
-        constexpr int kWarmUpRounds = 5;
-        EXPECT_LT(std::accumulate(growth.begin() + kWarmUpRounds, growth.end(), std::int64_t{0}), 128 << 10);
-        std::sort(growth.begin(), growth.end());
-        EXPECT_LE(growth[growth.size() / 4], 0) << "bytes are lost in nearly every round";
+        EXPECT_LT(held.back() - held[kWarmUpRounds - 1], 128 << 10);
+        const auto typical = [&](int span) {
+            std::array<std::int64_t, kSpan> levels{};
+            std::copy_n(held.begin() + kWarmUpRounds + span * kSpan, kSpan, levels.begin());
+            std::nth_element(levels.begin(), levels.begin() + kSpan / 2, levels.end());
+            return levels[kSpan / 2];
+        };
+        const std::int64_t first = typical(0), second = typical(1), third = typical(2);
+        // Eight bytes a round.
+        constexpr std::int64_t kTolerance = kSpan * 8;
+        EXPECT_FALSE(second - first > kTolerance && third - second > kTolerance)
+            << "bytes are lost in nearly every round; the heap went from " << first << " to " << second << " to "
+            << third;
     }
 };
 
