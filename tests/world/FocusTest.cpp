@@ -108,6 +108,13 @@ TEST_F(FocusTest, NonPlayerCharactersNeedATemplateAndLoseTheirBubbleWithTheFocus
     npc->cx = kStartX + 81;
     me->searchFocus();
     EXPECT_FALSE(me->npcFocus || npc->chatPopup);
+
+    // One that was aimed at by hand, and whose template went since.
+    me->npcFocus = npc;
+    npc->cx = kStartX;
+    npc->template_ = nullptr;
+    me->searchFocus();
+    EXPECT_FALSE(me->npcFocus);
 }
 
 TEST_F(FocusTest, OnlyCharactersWithIdsBelowMinusOneAreChosenUnasked) {
