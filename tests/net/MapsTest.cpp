@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "account/screens/DownloadImageScreen.h"
 #include "account/screens/XinChoScreen.h"
 #include "app/GameCanvas.h"
@@ -5,6 +7,7 @@
 #include "net/IncomingFixture.h"
 #include "platform/Clock.h"
 #include "ui/Command.h"
+#include "windows/quest/GuiQuest.h"
 #include "windows/screens/KhuScreen.h"
 #include "world/item/ItemMap.h"
 #include "world/map/TileMap.h"
@@ -37,7 +40,7 @@ TEST_F(IncomingMaps, AMapChangeReplacesTheWorldAndLeadsBackToPlay) {
     EXPECT_EQ(Mob::arrMobTemplate.get(boar->idloadimage)->idloadimage, 2);
     EXPECT_EQ(GameScr::vItemMap.elementAt(0)->itemMapID, 70000);
     EXPECT_TRUE(iconBar()->quest);
-    EXPECT_EQ(std::tuple(iconBar()->indexpICon, MenuIcon::isShowTab), std::tuple(MenuIcon::kNone, false));
+    EXPECT_EQ(std::tuple(iconBar()->indexpICon, MenuIcon::isShowTab), std::tuple(MenuIcon::kQuests, true));
     EXPECT_EQ(GameCanvas::gameScr, before);
     EXPECT_TRUE(GameCanvas::currentScreen.as<DownloadImageScreen>());
 
@@ -48,6 +51,37 @@ TEST_F(IncomingMaps, AMapChangeReplacesTheWorldAndLeadsBackToPlay) {
     }));
     tick(3);
     EXPECT_EQ(std::pair(boar->w, boar->h), std::pair(48, 34)) << "measured by its own frames";
+}
+
+TEST_F(IncomingMaps, AWindowOpenOverAMapChangeStillKeepsItsTapsFromTheWorld) {
+    constexpr int kSideTabX = 380, kSideTabY = 86;
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {{"game server", [] { receive(Cmd::CHANGE_MAP, {mapChange(), i16(0)}); }},
+                 {"room server", [this] {
+                      roomServer.joinMap(FakeRoomServer::player(kOwn, "Hero"), 1, 7);
+                      tick();
+                  }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        iconBar()->iconMission->performAction();
+        c.change();
+        ASSERT_TRUE(tickUntil([] {
+            Clock::advance(1000);
+            return GameScr::isCurrent();
+        }));
+        // Under the middle of the window.
+        const Ref<Mob> below = addMonster(20, GameScr::cmx + GameCanvas::hw);
+        tick();
+        // The first tap of play would only slide the bar away.
+        for (int i = 0; i < 2; ++i) tapWorld(below->x, below->y - 10);
+        EXPECT_FALSE(own->mobFocus.lock());
+        tap(kSideTabX, kSideTabY);
+        EXPECT_EQ(iconBar()->quest->selectTab, 1);
+        tap(*iconBar()->cmdClose);
+        EXPECT_FALSE(iconBar()->quest || MenuIcon::isShowTab);
+    }
 }
 
 TEST_F(IncomingMaps, ACutMapChangeFreezesNobodyAndOnlyTheItemsMayBeMissing) {

@@ -3,6 +3,7 @@
 #include "net/Contans.h"
 #include "net/IncomingFixture.h"
 #include "platform/Clock.h"
+#include "platform/Rect.h"
 #include "ui/Command.h"
 #include "ui/dialog/Dialog.h"
 #include "ui/notice/InfoServer.h"
@@ -211,11 +212,23 @@ TEST_F(IncomingTrade, WhatArrivesAfterThePlayerClosedItIsGoneByTheNextTrade) {
     EXPECT_FALSE(window()->block2);
 }
 
-TEST_F(IncomingTrade, AMapChangeLeavesTheTradeToItsCloseButton) {
+TEST_F(IncomingTrade, AMapChangeLeavesTheTradeGoingUntilItsCloseButton) {
+    addBagItem(0, kSword);
     receive(Cmd::CHANGE_MAP, {mapChange(), i16(0)});
     EXPECT_TRUE(window());
     EXPECT_THAT(SentMessages::take(Cmd::TRADE), ElementsAre());
-    iconBar()->cmdClose->performAction();
+    ASSERT_TRUE(tickUntil([] {
+        Clock::advance(1000);
+        return GameScr::isCurrent();
+    }));
+
+    tap(window()->popupX + 35, window()->popupY + 167);
+    tap(*window()->cmdUpItem);
+    const Rect lock = window()->lockArea();
+    tap(lock.x + lock.w / 2, lock.y + lock.h / 2);
+    EXPECT_THAT(SentMessages::take(Cmd::TRADE), ElementsAre(bytes({Contans::MOVE_ITEM_TRADE, 0, kOther, 0, 0, kSword}),
+                                                            bytes({Contans::LOCK_TRADE, 0, kOther})));
+    tap(*iconBar()->cmdClose);
     EXPECT_FALSE(window());
     EXPECT_THAT(SentMessages::take(Cmd::TRADE), ElementsAre(bytes({Contans::CANCEL_TRADE, 0, kOther})));
 }

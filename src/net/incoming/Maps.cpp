@@ -45,10 +45,12 @@ void readOwnPosition(myReader& in) {
     Char::myChar()->moveMainChar(x, y);
 }
 
-// Open windows are left to their close button, so that a trade is not called off by the move.
+// Open windows stay open and in use, so that a trade goes on; they keep the input, or the world under them
+// would take their taps.
 void resetHud() {
     const Ref<GuiMain> hud = GameScr::gI()->guiMain;
     hud->moveClose = false;
+    if (!MenuIcon::lastTab.empty()) return;
     hud->menuIcon->indexpICon = MenuIcon::kNone;
     MenuIcon::isShowTab = false;
 }
