@@ -97,4 +97,25 @@ TEST_F(OverlayScreens, ZonesOfAPartRowAreShownAndChosen) {
     expectBackInGame();
 }
 
+TEST_F(OverlayScreens, ANewZoneListKeepsTheGridScrolledOnlyAsFarAsItReaches) {
+    const Ref<KhuScreen> zones = KhuScreen::gI();
+    const Scroll& grid = *zones->srclist;
+    zones->showZones(Bytes(10));
+    tick();
+    const auto firstRow = picture(cell(0));
+    zones->showZones(Bytes(40));
+    for (int i = 0; i < 2; ++i) drag(GameCanvas::hw, 185, GameCanvas::hw, 80);
+    tick(30);
+    const int end = grid.cmy;
+    ASSERT_GT(end, 84) << "the three rows of a short list would be out of view";
+
+    zones->showZones(Bytes(40));
+    tick();
+    EXPECT_EQ(grid.cmy, end) << "a list as long as the last";
+    zones->showZones(Bytes(10));
+    tick(30);
+    EXPECT_TRUE(picture(cell(0)) == firstRow) << "the first row is in view";
+    EXPECT_EQ(grid.selectedItem, -1);
+}
+
 }  // namespace

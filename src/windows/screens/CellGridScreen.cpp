@@ -30,11 +30,20 @@ void CellGridScreen::updateKey() {
     tScreen::updateKey();
 }
 
+int CellGridScreen::rowCount() const {
+    return (std::max(minKhu, choiceCount()) + kColumns - 1) / kColumns;
+}
+
+void CellGridScreen::layOutGrid() const {
+    const int w = WindowKit::cellWidth(), h = WindowKit::cellHeight();
+    srclist->setStyle(rowCount(), w, xpaint + 15, ypaint + h / 4 + 22, 140, 118, true, kColumns);
+}
+
 void CellGridScreen::paintContent(mGraphics& g) {
     const mGraphics::Saved saved(g);
     const int w = WindowKit::cellWidth(), h = WindowKit::cellHeight();
-    const int rows = (std::max(minKhu, choiceCount()) + kColumns - 1) / kColumns;
-    srclist->setStyle(rows, w, xpaint + 15, ypaint + h / 4 + 22, 140, 118, true, kColumns);
+    const int rows = rowCount();
+    layOutGrid();
     srclist->setClip(g);
     for (int k = 0; k < rows * kColumns; ++k) {
         const int x = xpaint + 15 + k % kColumns * w, y = ypaint + 32 + k / kColumns * h;

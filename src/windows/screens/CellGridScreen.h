@@ -19,6 +19,8 @@ protected:
     explicit CellGridScreen(bool dimsWorld);
 
     void paintContent(mGraphics& g) override;
+    // Gives the scroller the grid of the choices there are now.
+    void layOutGrid() const;
 
     virtual int choiceCount() const = 0;
     // (x, y) is the top left of the cell.
@@ -29,6 +31,7 @@ protected:
 
 private:
     bool hasSelection() const;
+    int rowCount() const;
 
     FocusPulse pulse;
 };

@@ -1,5 +1,7 @@
 #include "windows/screens/KhuScreen.h"
 
+#include <algorithm>
+
 #include "app/GameCanvas.h"
 #include "graphics/mFont.h"
 #include "net/Service.h"
@@ -17,8 +19,11 @@ Ref<KhuScreen> KhuScreen::gI() {
 void KhuScreen::showZones(Bytes crowdLevels) {
     listKhu = std::move(crowdLevels);
     hasList = true;
-    srclist->clear();
     srclist->selectedItem = -1;
+    // The grid stays where it was, but a shorter list must not be drawn above the view.
+    layOutGrid();
+    srclist->cmy = std::min(srclist->cmy, srclist->cmyLim);
+    srclist->cmtoY = std::min(srclist->cmtoY, srclist->cmyLim);
     switchToMe();
 }
 
