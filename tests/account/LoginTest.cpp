@@ -6,9 +6,12 @@
 #include "account/screens/SplashScr.h"
 #include "core/Music.h"
 #include "core/Rms.h"
+#include "net/Controller.h"
+#include "net/Message.h"
 #include "platform/Device.h"
 #include "platform/Settings.h"
 #include "support/LoopbackPeer.h"
+#include "support/SentMessages.h"
 #include "ui/input/TField.h"
 #include "ui/text/mResources.h"
 
@@ -172,6 +175,21 @@ TEST_F(LoginTest, RegistrationAsksThenSendsTheTextsAsTypedAndOpensTheGameSession
     EXPECT_THAT(takeLogins(), ElementsAre("2|1|Eight888|Bí Mật |Eight888"));
     EXPECT_EQ(dialogText(), mResources::REGISTERING);
     EXPECT_NO_THROW(gameServer.accept());
+}
+
+// The game session opens with a registration, long before there is a game.
+TEST_F(LoginTest, AQuestionOfTheGameServerIsAnsweredWithoutMakingAGame) {
+    SentMessages::take();
+    for (const auto answer : {&MsgDlg::left, &MsgDlg::right}) {
+        Message question(Cmd::DIALOG, bytes({1, 0, 3, 'O', 'K', '?'}));
+        Controller::gI()->onMessage(question);
+        EXPECT_EQ(dialogText(), "OK?");
+        tap(*Ref(GameCanvas::msgdlg.get()->*answer));
+        EXPECT_FALSE(GameCanvas::currentDialog);
+    }
+    EXPECT_TRUE(isShown<LoginScr>());
+    EXPECT_FALSE(GameCanvas::gameScr);
+    EXPECT_EQ(SentMessages::take(), SentMessages::List{});
 }
 
 TEST_F(LoginTest, AGameServerFailureIsReportedOnce) {

@@ -29,7 +29,8 @@ void Incoming::onDialog(Message& msg) {
     const std::string text = in.readUTF();
     switch (kind) {
         case kMessage: GameCanvas::startOKDlg(text); break;
-        // No request could carry the answer.
+        // No request could carry the answer. The canvas closes it: the question may come before there is a game,
+        // and the game screen, asked for, would be made there and send its requests.
         case kQuestion: GameCanvas::startYesNoDlg(text, closingCommand("Yes"), closingCommand("No")); break;
         case kTimedMessage: GameCanvas::startDlgTime(text, closingCommand("Yes"), in.readInt()); break;
         default: GameCanvas::StartDglThongBao(text); break;
