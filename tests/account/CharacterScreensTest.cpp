@@ -1,7 +1,9 @@
 #include "account/AccountFixture.h"
 #include "account/screens/CreatCharScr.h"
 #include "account/screens/SelectCharScr.h"
+#include "ui/Scroll.h"
 #include "ui/input/TField.h"
+#include "ui/text/TextLanguage.h"
 #include "ui/text/mResources.h"
 
 namespace {
@@ -162,6 +164,49 @@ TEST_F(CreationTest, CreateComesBackWhenTheGenderRowIsLeft) {
         EXPECT_EQ(CreatCharScr::selected, CreatCharScr::kNameRow);
         EXPECT_TRUE(create().has("charname"));
     }
+}
+
+// Descriptions too long for their box: the first class's is long, the second's longer.
+class LongDescriptions : public CreationTest {
+protected:
+    void SetUp() override {
+        AccountFixture::SetUp();
+        const auto words = [](int count) {
+            std::string text;
+            for (int i = 0; i < count; ++i) text += "word ";
+            return text;
+        };
+        TextLanguage::infoClazzz = {words(30), words(90), words(5)};
+        receiveCharacters({});
+    }
+
+    void scrollClassDescription() {
+        for (int i = 0; i < 6; ++i) drag(340, 140, 340, 94);
+        tick(30);
+    }
+    void comeBack() {
+        tap(*screen()->left);
+        ASSERT_TRUE(isShown<SelectCharScr>());
+        screen()->switchToMe();
+        tick(30);
+    }
+};
+
+TEST_F(LongDescriptions, StayWhereTheyWereLeftAsFarAsTheShownOneReaches) {
+    const Scroll& description = *screen()->scrInfoClass;
+    scrollClassDescription();
+    const int end = description.cmy;
+    ASSERT_GT(end, 0);
+    comeBack();
+    EXPECT_EQ(description.cmy, end);
+
+    tap(70, 75);
+    EXPECT_EQ(description.cmy, 0) << "another class starts at the top";
+    scrollClassDescription();
+    ASSERT_GT(description.cmy, end);
+    comeBack();
+    EXPECT_EQ(screen()->indexClass, 0);
+    EXPECT_EQ(description.cmy, end) << "the last lines of the first class";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "account/screens/CreatCharScr.h"
 
+#include <algorithm>
+
 #include "account/RoomConnectionHandler.h"
 #include "account/screens/CreatCharLayout.h"
 #include "account/screens/SelectCharScr.h"
@@ -77,6 +79,11 @@ void rewind(Scroll& description) {
     description.cmy = description.cmtoY = 0;
 }
 
+void pullIn(Scroll& description) {
+    description.cmy = std::clamp(description.cmy, 0, description.cmyLim);
+    description.cmtoY = std::clamp(description.cmtoY, 0, description.cmyLim);
+}
+
 }  // namespace
 
 Ref<CreatCharScr> CreatCharScr::gI() {
@@ -94,10 +101,10 @@ void CreatCharScr::loadImage() {
 }
 
 CreatCharScr::CreatCharScr()
-    : infoClazz(wrap(TextLanguage::infoClazzz)),
-      infoQuocGia(wrap(TextLanguage::infoQuocGiaa)),
-      scrInfoClass(makeRef<Scroll>()),
-      scrQuocGia(makeRef<Scroll>()) {
+    : scrInfoClass(makeRef<Scroll>()),
+      scrQuocGia(makeRef<Scroll>()),
+      infoClazz(wrap(TextLanguage::infoClazzz)),
+      infoQuocGia(wrap(TextLanguage::infoQuocGiaa)) {
     GameScr::setPopupSize(170, 190);
     GameScr::popupX = (GameCanvas::w - 170) / 2;
     GameScr::popupY = (GameCanvas::h - 220) / 2;
@@ -126,9 +133,12 @@ void CreatCharScr::ResetPart() const {
 void CreatCharScr::switchToMe() {
     tAddName->setText("");
     selectRow(kNameRow);
-    chooseCountry(0);
-    chooseClass(0);
+    indexCountry = indexClass = 0;
     chooseGender(0);
+    // The descriptions stay where the player left them, but one shorter than that must not be drawn above its box.
+    layOutDescriptions();
+    pullIn(*scrInfoClass);
+    pullIn(*scrQuocGia);
     GameCanvas::loadBG(Stage::kCharacterBackground);
     tScreen::switchToMe();
 }

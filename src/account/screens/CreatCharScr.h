@@ -43,6 +43,8 @@ public:
 
     std::int8_t indexGender = 0, indexClass = 0, indexCountry = 0;
     Ref<Command> male, female;
+    // They keep their place while the player is away.
+    Ref<Scroll> scrInfoClass, scrQuocGia;
 
 private:
     void createCommands();
@@ -55,6 +57,8 @@ private:
     void updateRowTap();
     void updateIconTap();
 
+    // Gives each description's scroller the lines of the current choice.
+    void layOutDescriptions() const;
     void paintFigure(mGraphics& g) const;
     void paintChoices(mGraphics& g) const;
     void paintSummary(mGraphics& g) const;
@@ -63,6 +67,5 @@ private:
     Ref<Command> cmdCreate;
     // Wrapped lines, by class and by country.
     Array<Array<std::string>> infoClazz, infoQuocGia;
-    Ref<Scroll> scrInfoClass, scrQuocGia;
     int dem = 0;
 };

@@ -47,14 +47,23 @@ void paintIcons(mGraphics& g, const Array<Cell>& cells, const Array<Ref<mBitmap>
     }
 }
 
-void paintDescription(mGraphics& g, Scroll& scroll, const Array<std::string>& lines, Cell row) {
-    constexpr int kLineHeight = 8;
-    const int iconSize = mGraphics::getImageWidth(CreatCharScr::imgItem), x = row.x + iconSize + 2;
+constexpr int kLineHeight = 8;
+
+int descriptionX(Cell row) {
+    return row.x + mGraphics::getImageWidth(CreatCharScr::imgItem) + 2;
+}
+
+void layOutDescription(Scroll& scroll, int lineCount, Cell row) {
+    const int iconSize = mGraphics::getImageWidth(CreatCharScr::imgItem);
+    scroll.setStyle(lineCount, kLineHeight, descriptionX(row), row.y - 4, wpaintKhung - iconSize - 8, 2 * iconSize,
+                    true, 1);
+}
+
+void paintDescription(mGraphics& g, const Scroll& scroll, const Array<std::string>& lines, Cell row) {
     const mGraphics::Saved saved(g);
-    scroll.setStyle(lines.size(), kLineHeight, x, row.y - 4, wpaintKhung - iconSize - 8, 2 * iconSize, true, 1);
     scroll.setClip(g);
     for (int i = 0; i < lines.size(); ++i) {
-        mFont::tahoma_6_white->drawString(g, lines[i], x, row.y + i * kLineHeight, mFont::LEFT);
+        mFont::tahoma_6_white->drawString(g, lines[i], descriptionX(row), row.y + i * kLineHeight, mFont::LEFT);
     }
 }
 
@@ -93,12 +102,19 @@ void CreatCharScr::paintSummary(mGraphics& g) const {
     g.drawImage(gender.valueOr(indexGender == 0 ? kMaleOn : kFemaleOn), kSummaryCenter, yKhung1 + 70, kCentered);
 
     const auto& [classRow, countryRow] = xyItemInfo;
+    layOutDescriptions();
     paintDescription(g, *scrInfoClass, infoClazz[indexClass], classRow);
     paintDescription(g, *scrQuocGia, infoQuocGia[indexCountry], countryRow);
     paintSeparator(g, classRow);
     paintSeparator(g, countryRow);
     paintIcon(g, {classRow.x, classRow.y + 6}, imgClazz, indexClass, true);
     paintIcon(g, {countryRow.x, countryRow.y + 6}, imgQuocGia, indexCountry, true);
+}
+
+void CreatCharScr::layOutDescriptions() const {
+    const auto& [classRow, countryRow] = xyItemInfo;
+    layOutDescription(*scrInfoClass, infoClazz.valueOr(indexClass).size(), classRow);
+    layOutDescription(*scrQuocGia, infoQuocGia.valueOr(indexCountry).size(), countryRow);
 }
 
 void CreatCharScr::paintFigure(mGraphics& g) const {
