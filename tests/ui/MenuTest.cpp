@@ -95,6 +95,25 @@ TEST_F(MenuTest, AChoiceCutShortDoesNotCarryIntoTheNextMenu) {
     EXPECT_FALSE(closes());
 }
 
+TEST_F(MenuTest, APressOrAFlingCutShortDoesNotCarryIntoTheNextMenu) {
+    open(10);
+    pointerDown(300, kRowY);
+    tick();
+    menu()->showMenu = false;
+    pointerUp(300, kRowY);
+    open(10);
+    tap(10, 10);
+    EXPECT_TRUE(closes()) << "a tap outside the row";
+
+    open(10);
+    drag(300, kRowY, 100, kRowY);
+    menu()->showMenu = false;
+    open(10);
+    tick(40);
+    EXPECT_EQ(Menu::cmx, 0);
+    EXPECT_TRUE(stage->fired.empty());
+}
+
 TEST_F(MenuTest, ThePanelsButtonFiresAndATapOutsideOnlyCloses) {
     menu()->startAtNPC(entries(1, "Accept"), nullptr, "Hello");
     tap(60, 200);
