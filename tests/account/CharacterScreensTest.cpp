@@ -56,6 +56,18 @@ TEST_F(SelectionTest, AFilledSlotIsPlayedAndAnEmptyOneCreates) {
     EXPECT_TRUE(isShown<CreatCharScr>());
 }
 
+TEST_F(SelectionTest, ALostConnectionEndsTheWaitForTheChosenCharacter) {
+    receiveCharacters({character(11, "Ann")});
+    chooseSlot(0);
+    ASSERT_EQ(dialogText(), mResources::PLEASEWAIT);
+    roomServer.dropConnection();
+    tick();
+    EXPECT_TRUE(isShown<LoginScr>());
+    EXPECT_EQ(dialogText(), mResources::SERVER_MAINTENANCE);
+    tap(*GameCanvas::msgdlg->center);
+    EXPECT_EQ(dialogText(), "");
+}
+
 TEST_F(SelectionTest, TheKeysGoRoundTheSlots) {
     receiveCharacters({character(11, "Ann")});
     press(HostKey::Left);
