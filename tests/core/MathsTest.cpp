@@ -48,6 +48,11 @@ TEST(Maths, RandomNumbersFillTheirRange) {
     EXPECT_EQ(CRes::random(5, 3), 0);
     EXPECT_EQ(CRes::random(4, 4), 4);
     EXPECT_ANY_THROW(Res::random(5, 3));
+
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(CRes::random_Am_0(2), 1);
+    EXPECT_NE(CRes::random_Am_0(0), 0);
+    EXPECT_ANY_THROW(CRes::random_Am_0(1)) << "no remainder by 1 is other than 0";
+    EXPECT_ANY_THROW(CRes::random_Am_0(-1));
 }
 
 TEST(Maths, APositionGlidesByHalves) {

@@ -1,6 +1,7 @@
 #include "core/Rms.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,6 +73,22 @@ TEST_F(RmsTest, AFullDiskOrACorruptRecordCostsALogLine) {
     Rms::saveRMS("acc", {-1});
     EXPECT_FALSE(Rms::loadRMSString("acc"));
     EXPECT_EQ(takeFailures().size(), 1U);
+}
+
+TEST_F(RmsTest, AHugeRecordOrOneThatIsNoFileReadsAsMissing) {
+    constexpr std::uintmax_t kLargest = 64 << 20;
+    Rms::saveRMS("largest", {});
+    const std::string folder = Rms::GetiPhoneDocumentsPath();
+    fs::resize_file(folder + "/largest", kLargest);
+    Rms::saveRMS("huge", {});
+    fs::resize_file(folder + "/huge", kLargest + 1);
+    ASSERT_EQ(mkfifo((folder + "/pipe").c_str(), 0600), 0);
+
+    EXPECT_EQ(Rms::loadRMS("largest").value_or(Bytes()).size(), kLargest);
+    for (const char* key : {"huge", "pipe"}) {
+        EXPECT_FALSE(Rms::loadRMS(key)) << key;
+        EXPECT_EQ(Rms::loadRMSInt(key), -1) << key;
+    }
 }
 
 TEST_F(RmsTest, AWriterKilledHalfwayLeavesTheOldRecord) {
