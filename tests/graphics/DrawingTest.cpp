@@ -54,7 +54,8 @@ TEST_F(Drawing, TheClipCutsAMirroredPictureWhereItLies) {
 
 TEST_F(Drawing, AClipCutsEveryTransformAndTextWhereTheyLie) {
     mFont::loadBegin();
-    const Rect clip{0, 0, 214, 106};
+    // The second cuts every side.
+    const Rect clips[] = {{0, 0, 214, 106}, {210, 104, 20, 12}};
     const auto screen = [] {
         std::vector<int> pixels;
         for (int y = 0; y < Screen::kHeight; ++y) {
@@ -69,28 +70,30 @@ TEST_F(Drawing, AClipCutsEveryTransformAndTextWhereTheyLie) {
     }
     cases.emplace_back("text", [this] { mFont::tahoma_7_white->drawString(g, "Ểm Ểm", 100, 47, mFont::LEFT); });
 
-    for (const auto& [name, draw] : cases) {
-        clear();
-        g.reset();
-        draw();
-        const std::vector<int> whole = screen();
-        clear();
-        g.setClip(clip.x / 2, clip.y / 2, clip.w / 2, clip.h / 2);
-        draw();
-        const std::vector<int> cut = screen();
-        int kept = 0, lost = 0, wrong = 0;
-        for (int y = 0; y < Screen::kHeight; ++y) {
-            for (int x = 0; x < Screen::kWidth; ++x) {
-                const std::size_t at = static_cast<std::size_t>(y) * Screen::kWidth + x;
-                const bool inside = x < clip.w && y < clip.h;
-                wrong += cut[at] != (inside ? whole[at] : 0);
-                kept += inside && whole[at] != 0;
-                lost += !inside && whole[at] != 0;
+    for (const Rect& clip : clips) {
+        for (const auto& [name, draw] : cases) {
+            clear();
+            g.reset();
+            draw();
+            const std::vector<int> whole = screen();
+            clear();
+            g.setClip(clip.x / 2, clip.y / 2, clip.w / 2, clip.h / 2);
+            draw();
+            const std::vector<int> cut = screen();
+            int kept = 0, lost = 0, wrong = 0;
+            for (int y = 0; y < Screen::kHeight; ++y) {
+                for (int x = 0; x < Screen::kWidth; ++x) {
+                    const std::size_t at = static_cast<std::size_t>(y) * Screen::kWidth + x;
+                    const bool inside = x >= clip.x && x < clip.x + clip.w && y >= clip.y && y < clip.y + clip.h;
+                    wrong += cut[at] != (inside ? whole[at] : 0);
+                    kept += inside && whole[at] != 0;
+                    lost += !inside && whole[at] != 0;
+                }
             }
+            EXPECT_GT(kept, 0) << name << " reaches into the clip";
+            EXPECT_GT(lost, 0) << name << " reaches out of it";
+            EXPECT_EQ(wrong, 0) << name << " in the clip at " << clip.x;
         }
-        EXPECT_GT(kept, 0) << name << " reaches into the clip";
-        EXPECT_GT(lost, 0) << name << " reaches out of it";
-        EXPECT_EQ(wrong, 0) << name;
     }
 }
 
