@@ -50,6 +50,11 @@ TEST_F(RoomGameDataTest, SkillsKeepEveryLevelAndTheBasicOneTakesTheFirstSlot) {
     EXPECT_TRUE(Rms::loadRMS(QuickSlot::kRecord));
 }
 
+TEST_F(RoomGameDataTest, WithoutTheBasicSkillTheFirstSlotStaysEmpty) {
+    receive("SKILL_CHAR", RoomObject().putShort("size", 1).putArray("skill_arr", {skill(3)}));
+    EXPECT_EQ(me()->mQuickslot[0]->idSkill, -1);
+}
+
 TEST_F(RoomGameDataTest, TheSkillListLeavesSavedQuickSlotsAlone) {
     const Bytes saved = {0, 3, -1, -1, -1};
     Rms::saveRMS(QuickSlot::kRecord, saved);

@@ -153,6 +153,10 @@ TEST_F(IncomingSkills, AListFillsTheTemplatesAndTheFirstSlot) {
                                 s->dame[1], s->levelChar[0]}),
               (std::vector{30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 10}));
     EXPECT_EQ(Rms::loadRMS("quickslot"), bytes({3, kFireBolt, -1, -1, -1}));
+
+    SkillTemplates::hSkilltemplate.remove(0);
+    receive(Cmd::SKILL_CHAR, {i16(0)});
+    EXPECT_EQ(own->mQuickslot[0]->idSkill, 3) << "an empty list names skill 0, and there is none";
 }
 
 TEST_F(IncomingSkills, ThePlayersSlotsSurviveAListAndLevelsAreCapped) {
