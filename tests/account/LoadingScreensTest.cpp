@@ -5,8 +5,10 @@
 #include "core/Rms.h"
 #include "core/myReader.h"
 #include "support/SentMessages.h"
+#include "world/data/SkillPaint.h"
 #include "world/map/TileMap.h"
 #include "world/monster/Mob.h"
+#include "world/skill/Skill.h"
 
 namespace {
 
@@ -24,6 +26,18 @@ TEST_F(MapEntryTest, WaitsFourSecondsThenDropsTheOwnCharacterIn) {
     EXPECT_TRUE(GameScr::vCharInMap.contains(me()));
     EXPECT_EQ(std::pair(me()->cx, me()->cy), std::pair(200, 70));
     EXPECT_EQ(me()->statusMe, Char::A_FALL);
+}
+
+TEST_F(MapEntryTest, ABlowBegunOnTheLastMapDoesNotHoldHimInTheAir) {
+    receiveCharacters({character(kOwnId, "Hero")});
+    join();
+    auto blow = makeRef<SkillPaint>();
+    blow->skillStand = Array<SkillInfoPaint>(2);
+    me()->setSkillPaint(blow, Skill::ATT_STAND);
+    pass(4000);
+    ASSERT_TRUE(GameScr::isCurrent());
+    ASSERT_TRUE(tickUntil([] { return me()->statusMe == Char::A_STAND; }));
+    EXPECT_TRUE(TileMap::isGround(me()->cx, me()->cy)) << "he has fallen to the ground, at " << me()->cy;
 }
 
 TEST_F(MapEntryTest, WaitsForTheGameScreenWithoutMakingIt) {
