@@ -166,6 +166,28 @@ TEST_F(CreationTest, ChoicesByKeyDressTheFigureToo) {
     EXPECT_EQ(request.getText("part_info"), "96,97,98");
 }
 
+TEST_F(CreationTest, AMissingPartLeavesTheRestOfTheScreen) {
+    // The left panels, and the middle column where the figure stands.
+    const auto painted = [this] {
+        tick();
+        std::vector<int> panels, figure;
+        for (int y = 80; y < 460; ++y) {
+            for (int x = 30; x < 250; ++x) panels.push_back(pixel(x, y));
+            for (int x = 360; x < 440; ++x) figure.push_back(pixel(x, y));
+        }
+        return std::pair(panels, figure);
+    };
+    const auto [panels, dressed] = painted();
+    GameScr::parts[CreatCharScr::indexBody] = nullptr;
+    const auto [panelsWithoutBody, withoutBody] = painted();
+    for (const int part : {CreatCharScr::indexHair, CreatCharScr::indexleg}) GameScr::parts[part] = nullptr;
+    const auto [_, bare] = painted();
+
+    EXPECT_TRUE(panelsWithoutBody == panels);
+    EXPECT_TRUE(withoutBody != dressed);
+    EXPECT_TRUE(withoutBody != bare) << "the head and the legs";
+}
+
 TEST_F(CreationTest, CreateComesBackWhenTheGenderRowIsLeft) {
     const std::function<void()> waysBack[] = {[this] { press(HostKey::Up); }, [] { screen()->switchToMe(); },
                                               [this] { tapName(); }};
