@@ -33,9 +33,17 @@ const char* prefix(Level level) {
     return "";
 }
 
+// A cut line ends on a whole character.
+std::size_t cutAt(std::string_view text) {
+    if (text.size() <= kMaxLine) return text.size();
+    std::size_t end = kMaxLine;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return end;
+}
+
 void write(Level level, std::string_view text) {
     // Lines can quote a server, which must not get to drive the terminal.
-    std::string line(text.substr(0, kMaxLine));
+    std::string line(text.substr(0, cutAt(text)));
     std::replace_if(
         line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; }, ' ');
 

@@ -15,4 +15,11 @@ TEST_F(LogTest, ALineIsCutAndCannotDriveTheTerminal) {
     EXPECT_EQ(lines[1], "red [31m  next line");
 }
 
+TEST_F(LogTest, ACutLineEndsOnAWholeCharacter) {
+    Log::plain(std::string(999, 'a') + "\xC3\xA2" + "tail");  // "â" straddles the cut
+    const std::vector<std::string> lines = logLines();
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_EQ(lines[0], std::string(999, 'a'));
+}
+
 }  // namespace
