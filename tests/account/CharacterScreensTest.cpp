@@ -1,4 +1,5 @@
 #include "account/AccountFixture.h"
+#include "account/screens/CreatCharLayout.h"
 #include "account/screens/CreatCharScr.h"
 #include "account/screens/SelectCharScr.h"
 #include "ui/Scroll.h"
@@ -156,8 +157,11 @@ TEST_F(CreationTest, SendsTheTouchedChoicesAndReturnsWithTheNewList) {
 }
 
 TEST_F(CreationTest, ChoicesByKeyDressTheFigureToo) {
+    using namespace CreatCharLayout;
     press(HostKey::Down);
     press(HostKey::Right);
+    EXPECT_EQ(std::pair(screen()->male->img, screen()->female->img),
+              std::pair(CreatCharScr::gender[kMaleOff], CreatCharScr::gender[kFemaleOn]));
     press(HostKey::Down);
     press(HostKey::Left);
     const RoomObject request = create();
@@ -241,6 +245,25 @@ TEST_F(LongDescriptions, StayWhereTheyWereLeftAsFarAsTheShownOneReaches) {
     comeBack();
     EXPECT_EQ(screen()->indexClass, 0);
     EXPECT_EQ(description.cmy, end) << "the last lines of the first class";
+}
+
+TEST_F(LongDescriptions, AStepByKeyLeavesThemWhereTheyWereAsFarAsTheNewOneReaches) {
+    const Scroll& description = *screen()->scrInfoClass;
+    tap(70, 75);
+    scrollClassDescription();
+    const int end = description.cmy;
+    press(HostKey::Down);
+    press(HostKey::Down);
+    press(HostKey::Left);
+    tick(30);
+    EXPECT_EQ(screen()->indexClass, 0);
+    ASSERT_GT(description.cmy, 0);
+    EXPECT_EQ(description.cmy, description.cmyLim) << "the last lines of the shorter one";
+    const int shorterEnd = description.cmy;
+    press(HostKey::Right);
+    tick(30);
+    EXPECT_EQ(description.cmy, shorterEnd);
+    EXPECT_LT(shorterEnd, end);
 }
 
 }  // namespace

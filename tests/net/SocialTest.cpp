@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "app/GameCanvas.h"
 #include "game/hud/MenuIcon.h"
 #include "net/Contans.h"
@@ -12,6 +14,7 @@
 #include "windows/chat/ChatPrivate.h"
 #include "windows/chat/ChatWorld.h"
 #include "windows/chat/NodeChat.h"
+#include "windows/screens/SettingScreen.h"
 #include "windows/trade/TradeGui.h"
 #include "world/item/Item.h"
 #include "world/party/Party.h"
@@ -231,6 +234,36 @@ TEST_F(IncomingTrade, AMapChangeLeavesTheTradeGoingUntilItsCloseButton) {
     tap(*iconBar()->cmdClose);
     EXPECT_FALSE(window());
     EXPECT_THAT(SentMessages::take(Cmd::TRADE), ElementsAre(bytes({Contans::CANCEL_TRADE, 0, kOther})));
+}
+
+// Another screen is current, so the map comes with a new game screen, whose bar has none of the old one's windows.
+TEST_F(IncomingTrade, AMapChangeThatDropsTheWindowCallsTheTradeOff) {
+    const struct {
+        const char* name;
+        std::function<void()> leaveGameScreen;
+    } cases[] = {{"settings", [] { SettingScreen::gI()->switchToMe(); }},
+                 {"a second map change", [] {
+                      receive(Cmd::CHANGE_MAP, {mapChange(), i16(0)});
+                  }}};
+    tap(*iconBar()->cmdClose);
+    SentMessages::take(Cmd::TRADE);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        receive(Cmd::TRADE, {1, i16(kOther)});
+        ASSERT_TRUE(window());
+        c.leaveGameScreen();
+        ASSERT_FALSE(GameScr::isCurrent());
+        EXPECT_THAT(SentMessages::take(Cmd::TRADE), ElementsAre());
+
+        receive(Cmd::CHANGE_MAP, {mapChange(), i16(0)});
+        EXPECT_FALSE(window());
+        EXPECT_THAT(SentMessages::take(Cmd::TRADE), ElementsAre(bytes({Contans::CANCEL_TRADE, 0, kOther})));
+        ASSERT_TRUE(tickUntil([] {
+            Clock::advance(1000);
+            return GameScr::isCurrent();
+        }));
+        EXPECT_THAT(SentMessages::take(Cmd::TRADE), ElementsAre());
+    }
 }
 
 TEST_F(IncomingTrade, AThirdPlayerCannotBreakIn) {

@@ -135,12 +135,17 @@ void CreatCharScr::switchToMe() {
     selectRow(kNameRow);
     indexCountry = indexClass = 0;
     chooseGender(0);
-    // The descriptions stay where the player left them, but one shorter than that must not be drawn above its box.
+    // The descriptions stay where the player left them.
+    pullInDescriptions();
+    GameCanvas::loadBG(Stage::kCharacterBackground);
+    tScreen::switchToMe();
+}
+
+// A description shorter than the place it was left at must not be drawn above its box.
+void CreatCharScr::pullInDescriptions() const {
     layOutDescriptions();
     pullIn(*scrInfoClass);
     pullIn(*scrQuocGia);
-    GameCanvas::loadBG(Stage::kCharacterBackground);
-    tScreen::switchToMe();
 }
 
 void CreatCharScr::selectRow(int row) {
@@ -206,10 +211,19 @@ void CreatCharScr::updateKeypad() {
     if (GameCanvas::keyPressed[KeyIndex::kRight]) stepRow(1);
 }
 
+// A step dresses the figure as a tap does, or the figure and the request would keep the last choice's parts. Unlike a
+// tap, it leaves the descriptions where they were, as far as the new ones reach.
 void CreatCharScr::stepRow(int step) {
-    if (selected == kGenderRow) chooseGender(stepped(indexGender, step, kGenders));
-    if (selected == kClassRow) chooseClass(stepped(indexClass, step, kKeypadClasses));
-    if (selected == kCountryRow) chooseCountry(stepped(indexCountry, step, kCountries));
+    if (selected == kGenderRow) return chooseGender(stepped(indexGender, step, kGenders));
+    if (selected == kClassRow) {
+        indexClass = static_cast<std::int8_t>(stepped(indexClass, step, kKeypadClasses));
+    } else if (selected == kCountryRow) {
+        indexCountry = static_cast<std::int8_t>(stepped(indexCountry, step, kCountries));
+    } else {
+        return;
+    }
+    ResetPart();
+    pullInDescriptions();
 }
 
 // A tap on a row selects it, and a further one steps its value.

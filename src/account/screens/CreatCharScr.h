@@ -59,6 +59,7 @@ private:
 
     // Gives each description's scroller the lines of the current choice.
     void layOutDescriptions() const;
+    void pullInDescriptions() const;
     void paintFigure(mGraphics& g) const;
     void paintChoices(mGraphics& g) const;
     void paintSummary(mGraphics& g) const;

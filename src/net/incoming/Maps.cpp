@@ -154,6 +154,13 @@ void readGroundItems(myReader& in) {
     }
 }
 
+// The new game screen's bar starts bare. The old bar's windows are closed as its close button would close them, so
+// that a trade among them is called off rather than left running for the partner with nothing on this side.
+void replaceGameScreen() {
+    if (GameCanvas::gameScr) GameCanvas::gameScr->guiMain->menuIcon->closeWindows();
+    GameCanvas::gameScr = makeRef<GameScr>(true);
+}
+
 void finishArrival() {
     const Ref<Char> own = Char::myChar();
     Char::ischangingMap = false;
@@ -184,7 +191,7 @@ void Incoming::onChangeMap(Message& msg) {
     guarded("ground items of a map", [&] { readGroundItems(in); });
 
     Service::gI()->requestinventory();
-    if (!GameScr::isCurrent()) GameCanvas::gameScr = makeRef<GameScr>(true);
+    if (!GameScr::isCurrent()) replaceGameScreen();
     DownloadImageScreen::gI()->switchToMe(SmallImage::ID_ADD_MAPOJECT, imageIds);
     finishArrival();
     Music::play(CRes::random(kFirstMapTune, kLastMapTune + 1), kMapTuneVolume);
