@@ -2,6 +2,8 @@
 
 #include "Terrain.h"
 #include "graphics/Image.h"
+#include "world/effect/Effect2.h"
+#include "world/effect/ServerEffect.h"
 
 class MobTest : public Terrain {
 protected:
@@ -79,11 +81,25 @@ TEST_F(MobTest, AKindOfThreePicturesStrikesOnlyOnContact) {
     }
 }
 
-TEST_F(MobTest, AnAttackOnSomebodyWhoHasLeftEndsQuietly) {
+TEST_F(MobTest, AnAttackWithoutATargetEndsQuietly) {
     const Ref<Mob> mob = addMonster(kHome);
-    mob->setAttack(makeRef<Char>());
+    mob->setAttack(nullptr);
     EXPECT_GT(until(mob, Mob::MA_WALK), 0);
     EXPECT_TRUE(GameScr::veffClient.empty());
+}
+
+TEST_F(MobTest, SomebodyWhoLeftBeforeTheAttackStepIsStillShotAt) {
+    setEffect(ServerEffect::kHit, 1);
+    const Ref<Mob> mob = addMonster(kHome);
+    Ref<Char> player = addPlayer(kHome + 100);
+    mob->setAttack(player);
+    GameScr::vCharInMap.removeElement(player);
+    player = nullptr;
+
+    step();
+    ASSERT_EQ(GameScr::veffClient.size(), 1);
+    EXPECT_GT(stepUntil([] { return GameScr::veffClient.empty(); }), 0);
+    EXPECT_EQ(Effect2::vEffect2.size(), 1) << "the spark";
 }
 
 TEST_F(MobTest, AnInterruptedAttackStillShowsItsHit) {
