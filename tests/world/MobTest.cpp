@@ -1,6 +1,7 @@
 #include <set>
 
 #include "Terrain.h"
+#include "core/Rms.h"
 #include "graphics/Image.h"
 #include "world/effect/Effect2.h"
 #include "world/effect/ServerEffect.h"
@@ -34,6 +35,9 @@ TEST_F(MobTest, MonstersPaceAroundHomeAndTheDummyStands) {
 TEST_F(MobTest, AMissingImageSetIsRequestedOnceAndShownWhenItArrives) {
     const Ref<Mob> mob = addMonster(kHome, kFloor, 5000);
     addMonster(kHome, kFloor, 5000);
+    // Set 5001 came in an earlier session, under the names that the image handler gives its frames.
+    for (int frame = 1; frame <= 7; ++frame) Rms::saveRMS("x2mapobject5001_" + std::to_string(frame), bytes({1}));
+    addMonster(kHome, kFloor, 5001);
     step(20);
     mob->paint(blank());
     EXPECT_EQ(SentMessages::take(Cmd::REQUEST_IMAGE), std::vector{bytes({1, 0, 0, 0x13, 0x88})});
