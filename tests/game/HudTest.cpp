@@ -9,6 +9,8 @@
 #include "graphics/Image.h"
 #include "graphics/loadImageInterface.h"
 #include "net/Cmd.h"
+#include "net/Controller.h"
+#include "net/Message.h"
 #include "platform/Keyboard.h"
 #include "support/SentMessages.h"
 #include "support/WorldFixture.h"
@@ -81,6 +83,27 @@ TEST_F(Hud, APotionButtonUsesTheFirstPotionOrSaysWhyNot) {
     tap(*hud()->btnUseHp);
     tap(*hud()->btnUseMp);
     EXPECT_EQ(SentMessages::take(Cmd::ITEM), (std::vector{bytes({Item::UI_BAG, 3}), bytes({Item::UI_BAG, 9})}));
+}
+
+TEST_F(Hud, APotionButtonSaysNothingBeforeTheBagArrivesAndNoneLeftInABagOfNoPlaces) {
+    me()->cHP = me()->cMP = 10;
+    me()->arrItemBag.clear();
+    me()->hasBag = false;
+    GameCanvas::thongbao.clear();
+    const Ref<Command> buttons[] = {hud()->btnUseHp, hud()->btnUseMp};
+    for (const Ref<Command>& button : buttons) tap(*button);
+    EXPECT_EQ(GameCanvas::thongbao, "");
+
+    // Money of 0 and 0, then a bag of no places.
+    Message inventory(Cmd::GET_ITEM_INVENTORY, bytes({Item::UI_BAG, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    Controller::gI()->onMessage(inventory);
+    for (const auto& [button, notice] : {std::pair(buttons[0], "Bạn đã hết bình Hp"),
+                                         std::pair(buttons[1], "Bạn đã hết bình Mana")}) {
+        GameCanvas::thongbao.clear();
+        tap(*button);
+        EXPECT_EQ(GameCanvas::thongbao, notice);
+    }
+    EXPECT_TRUE(SentMessages::take(Cmd::ITEM).empty());
 }
 
 TEST_F(Hud, ItsButtonsTakeNoTapsUnderAWindow) {

@@ -49,6 +49,7 @@ void equipOwnCharacter() {
     const Ref<Char> me = Char::myChar();
     describe(*me, WorldDriver::kOwnId, "Hero");
     me->arrItemBag = Array<Ref<Item>>(WorldDriver::kBagSize);
+    me->hasBag = true;
     GameScr::currentCharViewInfo = me;
 
     WorldDriver::addSkill(WorldDriver::kSlash, "Slash", 1, 0, 0);

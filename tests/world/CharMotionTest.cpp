@@ -175,6 +175,11 @@ TEST_F(CharMotionTest, ABridgeSagsOnlyUnderTheFeet) {
     me->cx = 220;
     step();
     EXPECT_TRUE(sags(216) && !sags(192));
+
+    // A player whom the server puts past the left edge stands, by the rows' wrap, on the top row's last cell.
+    lay(TileMap::T_BRIDGE, {TileMap::pxw - 1, 0}, {TileMap::pxw - 1, 0});
+    addPlayer(-30, 24)->statusMe = Char::A_STAND;
+    step();
 }
 
 TEST_F(CharMotionTest, AnExitIsAskedForOnceInFiveSeconds) {

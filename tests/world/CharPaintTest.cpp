@@ -67,6 +67,18 @@ TEST_F(CharPaintTest, NoBodyIsDrawnWhenDeadOrForIdsOutsideTheTables) {
     }
 }
 
+TEST_F(CharPaintTest, AFlagBeyondTheStripShowsNoIcon) {
+    constexpr int kFlagColour = 0x00AA00;
+    // One flag of three frames.
+    loadImageInterface::iconpk = picture(kFlagColour, 12, 36);
+    for (const auto& [flag, shown] : {std::pair(0, true), std::pair(1, false), std::pair(127, false)}) {
+        me->typePk = static_cast<std::int8_t>(flag);
+        repaint();
+        EXPECT_EQ(findColour(kFlagColour), shown ? std::optional(Spot(kStartX - 6, kFloor - 75 - 6)) : std::nullopt) << flag;
+        EXPECT_TRUE(findImage(kHead)) << flag;
+    }
+}
+
 TEST_F(CharPaintTest, TheShadowLiesOnTheGroundAndStopsAtALedge) {
     constexpr int kShade = 0x333333;
     loadImageInterface::bongChar = picture(kShade, 30, 2);

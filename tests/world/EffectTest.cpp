@@ -9,10 +9,10 @@ protected:
     static int ticksUntilOver() {
         return stepUntil([] { return Effect2::vEffect2.empty() && GameScr::veffClient.empty(); });
     }
-    Ref<EffectKill> shootFrom(int x, int y, int kind = EffectKill::kHoming) const {
+    Ref<EffectKill> shootFrom(int x, int y, int kind = EffectKill::kHoming, const Ref<Char>& target = {}) const {
         const auto mob = makeRef<Mob>(0, 1, 1, 1, x, y + 10, 0, 0, 0, 0, 1);
         mob->dir = -1;
-        auto shot = makeRef<EffectKill>(kind, mob, me, 0);
+        auto shot = makeRef<EffectKill>(kind, mob, target ? target : me, 0);
         GameScr::veffClient.addElement(shot);
         return shot;
     }
@@ -68,6 +68,22 @@ TEST_F(EffectTest, AHomingShotFindsItsTargetOrHitsAfter60Ticks) {
     EXPECT_EQ(ticksUntilOver(), 61);
     shootFrom(0, 0, 2);
     EXPECT_EQ(ticksUntilOver(), 201) << "an unknown kind only runs out";
+}
+
+TEST_F(EffectTest, AHomingShotAtSomebodyWhoLeavesSparksWhereTheyStood) {
+    setEffect(ServerEffect::kHit, 1);
+    Ref<Char> player = addPlayer(kStartX + 100);
+    const Spot stood = spotOf(player);
+    const Ref<EffectKill> shot = shootFrom(kStartX, kFloor - 60, EffectKill::kHoming, player);
+    step();
+    GameScr::vCharInMap.removeElement(player);
+    player = nullptr;
+
+    EXPECT_THAT(stepUntil([] { return GameScr::veffClient.empty(); }), testing::AllOf(testing::Gt(0), testing::Lt(40)));
+    ASSERT_EQ(Effect2::vEffect2.size(), 1);
+    const auto spark = Effect2::vEffect2.firstElement().as<ServerEffect>();
+    EXPECT_EQ(Spot(spark->x, spark->y), Spot(shot->x, shot->y));
+    EXPECT_NEAR(spark->x, stood.first, 15);
 }
 
 TEST_F(EffectTest, AShotWithoutFramesIsRemoved) {

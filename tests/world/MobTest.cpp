@@ -1,7 +1,10 @@
 #include <set>
 
 #include "Terrain.h"
+#include "core/Rms.h"
 #include "graphics/Image.h"
+#include "world/effect/Effect2.h"
+#include "world/effect/ServerEffect.h"
 
 class MobTest : public Terrain {
 protected:
@@ -32,6 +35,9 @@ TEST_F(MobTest, MonstersPaceAroundHomeAndTheDummyStands) {
 TEST_F(MobTest, AMissingImageSetIsRequestedOnceAndShownWhenItArrives) {
     const Ref<Mob> mob = addMonster(kHome, kFloor, 5000);
     addMonster(kHome, kFloor, 5000);
+    // Set 5001 came in an earlier session, under the names that the image handler gives its frames.
+    for (int frame = 1; frame <= 7; ++frame) Rms::saveRMS("x2mapobject5001_" + std::to_string(frame), bytes({1}));
+    addMonster(kHome, kFloor, 5001);
     step(20);
     mob->paint(blank());
     EXPECT_EQ(SentMessages::take(Cmd::REQUEST_IMAGE), std::vector{bytes({1, 0, 0, 0x13, 0x88})});
@@ -79,11 +85,25 @@ TEST_F(MobTest, AKindOfThreePicturesStrikesOnlyOnContact) {
     }
 }
 
-TEST_F(MobTest, AnAttackOnSomebodyWhoHasLeftEndsQuietly) {
+TEST_F(MobTest, AnAttackWithoutATargetEndsQuietly) {
     const Ref<Mob> mob = addMonster(kHome);
-    mob->setAttack(makeRef<Char>());
+    mob->setAttack(nullptr);
     EXPECT_GT(until(mob, Mob::MA_WALK), 0);
     EXPECT_TRUE(GameScr::veffClient.empty());
+}
+
+TEST_F(MobTest, SomebodyWhoLeftBeforeTheAttackStepIsStillShotAt) {
+    setEffect(ServerEffect::kHit, 1);
+    const Ref<Mob> mob = addMonster(kHome);
+    Ref<Char> player = addPlayer(kHome + 100);
+    mob->setAttack(player);
+    GameScr::vCharInMap.removeElement(player);
+    player = nullptr;
+
+    step();
+    ASSERT_EQ(GameScr::veffClient.size(), 1);
+    EXPECT_GT(stepUntil([] { return GameScr::veffClient.empty(); }), 0);
+    EXPECT_EQ(Effect2::vEffect2.size(), 1) << "the spark";
 }
 
 TEST_F(MobTest, AnInterruptedAttackStillShowsItsHit) {

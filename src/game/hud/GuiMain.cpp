@@ -39,7 +39,7 @@ void drinkPotion(bool isFull, bool (*isPotion)(int type), const char* fullNotice
         return;
     }
     const Ref<Char> me = Char::myChar();
-    if (me->arrItemBag.empty()) return;
+    if (!me->hasBag) return;
     for (int i = 0; i < me->arrItemBag.size(); ++i) {
         const Ref<Item> item = me->arrItemBag[i];
         if (item && item->template_ && isPotion(item->template_->type)) {

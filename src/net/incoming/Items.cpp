@@ -164,5 +164,6 @@ void Incoming::onInventory(Message& msg) {
 
     const int count = in.readByte();
     own->arrItemBag = Array<Ref<Item>>(count);
+    own->hasBag = true;
     for (int slot = 0; slot < count; ++slot) own->arrItemBag[slot] = readBagItem(in, slot);
 }

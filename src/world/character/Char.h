@@ -145,6 +145,8 @@ public:
 
     // Empty until a server has sent them; single slots may be empty too.
     Array<Ref<Item>> arrItemBag, arrItemBody;
+    // The server has sent the bag; it may have no places at all.
+    bool hasBag = false;
     Array<Ref<Item>> ItemMyTrade = Array<Ref<Item>>(kTradeSlotCount);
     Array<Ref<Item>> ItemParnerTrade = Array<Ref<Item>>(kTradeSlotCount);
     // Held, because a trade must still be cancelled by id after the partner has left the map.

@@ -18,7 +18,8 @@ public:
 
     // The monster and the character as they stood at the launch.
     MainObject objKill, objBeKillMain;
-    Weak<Char> charbeAttack;
+    // Held to the end of the flight: a target that has left still gets its spark.
+    Ref<Char> charbeAttack;
     int subType = 0;
     // In degrees, clockwise from the right.
     int gocT_Arc = 0;

@@ -65,7 +65,9 @@ public:
     // Counters of the current status. In the death flight: the vertical speed, the drift and the bounce pause.
     int p1 = 0, p2 = 0, p3 = 0;
     int f = 1, frame = 0, timeStatus = 0;
-    Weak<Char> cFocus, injureBy;
+    // Held until the attack has played out, even after the target leaves the map.
+    Ref<Char> cFocus;
+    Weak<Char> injureBy;
     int dame = 0, dameMp = 0;
     bool isBusyAttackSomeOne = true, injureThenDie = false;
     // Its details have been asked for.
