@@ -25,7 +25,8 @@ struct Font::Line {
 namespace {
 
 constexpr int kPixelsPerPoint = 2;
-// The game starts a label a little left of its point, where a clip at that point would shave the first letter.
+// The game starts a left-aligned label a little left of its point, where a clip at that point would shave the
+// first letter.
 constexpr int kLeftMargin = 2;
 // Several screens wide; a server's text cannot make a larger picture than this.
 constexpr int kMaxLineLength = 400;
@@ -161,7 +162,7 @@ void Font::draw(std::string_view text, const Rect& band, Align align, std::uint3
         const Line& line = render(source, rgb);
         if (!line.picture) return;
         const int slack = band.w - line.picture->width() + 2 * line.rim;
-        const int indent = align == Align::Right ? slack : kLeftMargin + (align == Align::Center ? slack / 2 : 0);
+        const int indent = align == Align::Right ? slack : align == Align::Center ? slack / 2 : kLeftMargin;
         Screen::draw(*line.picture, line.picture->bounds(), band.x + indent - line.rim, y - line.rise - line.rim,
                      visible);
     });

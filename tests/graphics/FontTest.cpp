@@ -21,8 +21,14 @@ TEST_F(FontTest, AlignsAboutThePoint) {
     const Rect centre = drawn("HUH", mFont::CENTER);
     EXPECT_NEAR(left.x, 200, 2);
     EXPECT_NEAR(right.x + right.w, 198, 2);
-    EXPECT_NEAR(centre.x + centre.w / 2, 200, 2);
+    EXPECT_NEAR(centre.x + centre.w / 2, 198, 2);
     EXPECT_NEAR(mFont::tahoma_7_white->getWidth("HUH"), left.w / 2 + 10, 2);
+
+    // The same picture each time, so the ink keeps its place in it. A right-aligned label ends at the point less
+    // one pixel, a centred one is centred there, and a left-aligned one starts 2 device pixels inside its band.
+    const int width = mFont::tahoma_7_white->fontSys.getWidthExactOf("HUH") - 20;
+    EXPECT_EQ(centre.x - right.x, width / 2);
+    EXPECT_EQ(left.x - right.x, width + 2);
 }
 
 TEST_F(FontTest, StackedAccentsAreDrawnWholeOnTheSameBaseline) {
