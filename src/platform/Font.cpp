@@ -28,8 +28,9 @@ constexpr int kPixelsPerPoint = 2;
 // The game starts a left-aligned label a little left of its point, where a clip at that point would shave the
 // first letter.
 constexpr int kLeftMargin = 2;
-// Several screens wide; a server's text cannot make a larger picture than this.
-constexpr int kMaxLineLength = 400;
+// A bound against a server's text, which could otherwise make a picture of megabytes. It is twice the longest line
+// that the game makes: the top line's merge of two world-chat records of 1,000 characters with their speakers.
+constexpr int kMaxLineLength = 4096;
 constexpr std::size_t kLineBudget = 10 << 20;
 constexpr std::size_t kWidthBudget = 1 << 20;
 

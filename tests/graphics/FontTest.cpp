@@ -31,6 +31,17 @@ TEST_F(FontTest, AlignsAboutThePoint) {
     EXPECT_EQ(left.x - right.x, width + 2);
 }
 
+TEST_F(FontTest, ALongLineIsMeasuredAndDrawnToItsEnd) {
+    const mFont& font = *mFont::tahoma_7_white;
+    const std::string line(1000, 'm');
+    const int width = font.getWidth(line);
+    EXPECT_GT(width, 2 * font.getWidth(line.substr(0, 400)));
+    // Only its tail is on the screen: the last letter ends where the measure says, less its 20 device pixels.
+    font.drawString(g, line, 200 - width, 50, mFont::LEFT);
+    const Rect tail = inked();
+    EXPECT_NEAR(tail.x + tail.w, 2 * 200 - 20, 4);
+}
+
 TEST_F(FontTest, StackedAccentsAreDrawnWholeOnTheSameBaseline) {
     const Rect plain = drawn("E", mFont::LEFT);
     const Rect one = drawn("Ê", mFont::LEFT);
