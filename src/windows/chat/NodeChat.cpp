@@ -26,8 +26,9 @@ namespace {
 constexpr int kLineGap = 6;
 // Beyond anything typed. Hundreds of lines are kept, so a server must not be able to make each one huge.
 constexpr int kMaxCharacters = 1000;
-// A row holds at least one character, so this cuts no record, however wide its letters.
-constexpr int kMaxRows = kMaxCharacters;
+// A row of the narrowest list holds four of the typeface's widest letters, so a record needs no more rows than
+// this; only line feeds could ask for more.
+constexpr int kMaxRows = kMaxCharacters / 4;
 
 // Occurrences of one code do not overlap.
 Array<EmoText> findAllEmoInText(const std::string& row) {
