@@ -25,10 +25,12 @@ struct Font::Line {
 namespace {
 
 constexpr int kPixelsPerPoint = 2;
-// The game starts a label a little left of its point, where a clip at that point would shave the first letter.
+// The game starts a left-aligned label a little left of its point, where a clip at that point would shave the
+// first letter.
 constexpr int kLeftMargin = 2;
-// Several screens wide; a server's text cannot make a larger picture than this.
-constexpr int kMaxLineLength = 400;
+// A bound against a server's text, which could otherwise make a picture of megabytes. It is twice the longest line
+// that the game makes: the top line's merge of two world-chat records of 1,000 characters with their speakers.
+constexpr int kMaxLineLength = 4096;
 constexpr std::size_t kLineBudget = 10 << 20;
 constexpr std::size_t kWidthBudget = 1 << 20;
 
@@ -161,7 +163,7 @@ void Font::draw(std::string_view text, const Rect& band, Align align, std::uint3
         const Line& line = render(source, rgb);
         if (!line.picture) return;
         const int slack = band.w - line.picture->width() + 2 * line.rim;
-        const int indent = align == Align::Right ? slack : kLeftMargin + (align == Align::Center ? slack / 2 : 0);
+        const int indent = align == Align::Right ? slack : align == Align::Center ? slack / 2 : kLeftMargin;
         Screen::draw(*line.picture, line.picture->bounds(), band.x + indent - line.rim, y - line.rise - line.rim,
                      visible);
     });

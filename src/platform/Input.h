@@ -17,6 +17,8 @@ enum class HostKey : int {
     F1,
     F2,
     F3,
+    // Apart from Return: the game has no use for it, but it confirms the on-screen keyboard.
+    KeypadEnter,
 };
 
 // What the window, or a test, tells the host. Positions are pixels of the 800 by 480 surface.

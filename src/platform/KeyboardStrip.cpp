@@ -1,6 +1,7 @@
 #include "platform/KeyboardStrip.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/Clock.h"
 #include "platform/Font.h"
@@ -24,7 +25,8 @@ void edit(Keyboard& keyboard, const InputEvent& event) {
     if (event.kind == Kind::Text) return keyboard.insert(event.text);
     if (event.kind == Kind::Composition) return keyboard.compose(event.text);
     if (event.key == HostKey::Backspace) return keyboard.erase();
-    if (event.kind == Kind::KeyDown && (event.key == HostKey::Return || event.key == HostKey::Escape)) keyboard.close();
+    constexpr HostKey kClosers[] = {HostKey::Return, HostKey::KeypadEnter, HostKey::Escape};
+    if (event.kind == Kind::KeyDown && std::ranges::find(kClosers, event.key) != std::end(kClosers)) keyboard.close();
 }
 
 void paint(const Keyboard& keyboard) {

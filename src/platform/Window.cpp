@@ -56,7 +56,7 @@ HostKey hostKey(const SDL_Keysym& key) {
         case SDLK_F1: return HostKey::F1;
         case SDLK_F2: return HostKey::F2;
         case SDLK_F3: return HostKey::F3;
-        case SDLK_KP_ENTER: return HostKey::Return;
+        case SDLK_KP_ENTER: return HostKey::KeypadEnter;
         default: return key.sym > 0 && key.sym < SDLK_DELETE ? static_cast<HostKey>(key.sym) : HostKey::None;
     }
 }

@@ -65,7 +65,10 @@ TEST_F(CanvasTest, NothingRunsBeforeTheTenthTick) {
 }
 
 TEST_F(CanvasTest, KeysReachTheScreenAsPhoneCodes) {
-    for (const HostKey key : {HostKey{'a'}, HostKey{'/'}, HostKey::Left, HostKey::Backspace}) press(key);
+    // The keypad's Enter is not Return: the key map has no entry for it.
+    for (const HostKey key : {HostKey{'a'}, HostKey{'/'}, HostKey::KeypadEnter, HostKey::Left, HostKey::Backspace}) {
+        press(key);
+    }
     press(HostKey{'2'}, true);
     press(HostKey{'-'}, true);
     EXPECT_THAT(probe->keys, ElementsAre('a', -3, -8, '@', '_'));

@@ -21,8 +21,25 @@ TEST_F(FontTest, AlignsAboutThePoint) {
     const Rect centre = drawn("HUH", mFont::CENTER);
     EXPECT_NEAR(left.x, 200, 2);
     EXPECT_NEAR(right.x + right.w, 198, 2);
-    EXPECT_NEAR(centre.x + centre.w / 2, 200, 2);
+    EXPECT_NEAR(centre.x + centre.w / 2, 198, 2);
     EXPECT_NEAR(mFont::tahoma_7_white->getWidth("HUH"), left.w / 2 + 10, 2);
+
+    // The same picture each time, so the ink keeps its place in it. A right-aligned label ends at the point less
+    // one pixel, a centred one is centred there, and a left-aligned one starts 2 device pixels inside its band.
+    const int width = mFont::tahoma_7_white->fontSys.getWidthExactOf("HUH") - 20;
+    EXPECT_EQ(centre.x - right.x, width / 2);
+    EXPECT_EQ(left.x - right.x, width + 2);
+}
+
+TEST_F(FontTest, ALongLineIsMeasuredAndDrawnToItsEnd) {
+    const mFont& font = *mFont::tahoma_7_white;
+    const std::string line(1000, 'm');
+    const int width = font.getWidth(line);
+    EXPECT_GT(width, 2 * font.getWidth(line.substr(0, 400)));
+    // Only its tail is on the screen: the last letter ends where the measure says, less its 20 device pixels.
+    font.drawString(g, line, 200 - width, 50, mFont::LEFT);
+    const Rect tail = inked();
+    EXPECT_NEAR(tail.x + tail.w, 2 * 200 - 20, 4);
 }
 
 TEST_F(FontTest, StackedAccentsAreDrawnWholeOnTheSameBaseline) {

@@ -76,6 +76,12 @@ TEST_F(HostTest, TheKeyboardTakesEveryKeyUntilItCloses) {
     EXPECT_FALSE(keyboard->isActive());
 }
 
+TEST_F(HostTest, TheKeypadsEnterClosesTheKeyboardToo) {
+    const auto keyboard = Keyboard::open(false);
+    EXPECT_THAT(play({{.kind = Kind::KeyDown, .key = HostKey::KeypadEnter}}, 1), ElementsAre(""));
+    EXPECT_FALSE(keyboard->isActive());
+}
+
 TEST_F(HostTest, TheDeviceIdIsMadeOnceAndKeptPrivate) {
     using std::filesystem::perms;
     const std::string id = Device::id();

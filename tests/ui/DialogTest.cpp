@@ -52,6 +52,36 @@ TEST_F(DialogTest, ALongMessageGrowsUpwardsAwayFromItsButton) {
     EXPECT_GT(inkIn(above), 0);
 }
 
+TEST_F(DialogTest, ALongerMessageGrowsDownwardsTooAndItsWordsClearTheButton) {
+    // Device pixels of the message's own colour.
+    const auto letters = [](const Rect& area) {
+        int count = 0;
+        for (int y = 2 * area.y; y < 2 * (area.y + area.h); ++y) {
+            for (int x = 2 * area.x; x < 2 * (area.x + area.w); ++x) count += pixel(x, y) == 0xEFEBEF ? 1 : 0;
+        }
+        return count;
+    };
+    for (const int lines : {2, 6, 7, 8}) {
+        // Wider than the button.
+        std::string text = "the first line of a long message";
+        for (int i = 2; i <= lines; ++i) text += "\nthen line " + std::to_string(i) + " of a long message";
+        const Ref<Command> ok = command("OK", 1);
+        message()->setInfo(text, nullptr, ok, nullptr);
+        message()->show();
+        tick();
+        ASSERT_EQ(message()->info.size(), lines);
+        const Rect beside{ok->x - 60, ok->y - 4, 58, ok->h + 8};
+        EXPECT_EQ(letters(beside), 0) << lines << " lines";
+        EXPECT_LE(ok->y + ok->h, GameCanvas::h);
+        EXPECT_GT(letters({GameCanvas::hw - 60, 0, 120, ok->y}), 0) << lines << " lines";
+        tap(GameCanvas::hw, ok->y + ok->h + 2);
+        EXPECT_TRUE(isShown()) << "a tap on the box's bottom row keeps it, " << lines << " lines";
+        tap(*ok);
+        EXPECT_EQ(stage->fired, Actions{1});
+        stage->fired.clear();
+    }
+}
+
 TEST_F(DialogTest, AWaitIgnoresTapsAndEndsByItself) {
     showMessage(nullptr, nullptr, nullptr);
     message()->isWait = true;

@@ -81,6 +81,21 @@ TEST_F(ChatRecords, WorldLinesGetABannerAndTheListIsBounded) {
     EXPECT_EQ(GameScr::listInfoServer.firstElement()->node->text[0].substr(0, 5), "Mai: ");
 }
 
+TEST_F(ChatRecords, AWorldLineOfAThousandCharactersIsWrappedWhole) {
+    // Among the widest letters of the typeface, and no space to break at.
+    std::string said;
+    for (int i = 0; i < 1000; ++i) said += "Ⅷ";
+    Message message = chat({{5, "Mai"}}, said);
+    ChatWorld::ChatWorldd(message);
+    for (const Ref<NodeChat>& line :
+         {ChatWorld::listNodeChat.firstElement(), GameScr::listInfoServer.lastElement()->node}) {
+        std::string rows;
+        for (const std::string& row : line->text) rows += row;
+        // The wrap drops the space that it breaks at.
+        EXPECT_TRUE(rows == "Mai:" + said) << line->text.size() << " rows";
+    }
+}
+
 TEST_F(ChatRecords, EmoticonCodesBecomePictures) {
     using Pieces = Array<std::string>;
     const struct {

@@ -43,6 +43,35 @@ TEST_F(ChatWindows, ThePanelSlidesInSendsAndSlidesOut) {
     EXPECT_EQ(iconBar()->indexpICon, MenuIcon::kNone);
 }
 
+TEST_F(ChatWindows, ShuttingThePanelWithoutSendingGivesTheKeysBackToTheGame) {
+    togglePanel();
+    const Ref<TField> field = worldPage()->tfChar;
+    tap(field->x + 20, field->y + 5);
+    ASSERT_TRUE(field->isFocus);
+    // Shut at once, as a player does who changes their mind.
+    tap(*panel()->bntOpen);
+
+    const auto walksRight = [&] {
+        const int from = me()->cx;
+        keyDown(HostKey::Right);
+        tick(10);
+        keyUp(HostKey::Right);
+        return me()->cx > from;
+    };
+    EXPECT_TRUE(walksRight());
+    type("abc");
+    press(HostKey{'d'});
+    tick(40);
+    EXPECT_FALSE(field->isFocus);
+    EXPECT_EQ(field->getText(), "");
+
+    tapWorld(me()->cx - 40, me()->cy - 20);
+    togglePanel();
+    togglePanel();
+    EXPECT_FALSE(field->isFocus);
+    EXPECT_TRUE(walksRight());
+}
+
 TEST_F(ChatWindows, ThePanelShutWhileOpeningLeavesItsButtonAtTheEdge) {
     // A moving button is hard to tap, so it is pressed here.
     for (const int ticks : {4, 8, 12, 16, 19}) {

@@ -16,7 +16,7 @@ namespace {
 constexpr int kBody = 0, kTitle = 1;
 constexpr int kPressed = 0, kNormal = 1;
 constexpr int kButtonTop = MsgDlg::h - 54;
-constexpr int kLinesPerRow = 2, kMaxExtraRows = 2;
+constexpr int kLinesPerRow = 2;
 
 // The picture is the left half of a strip across the middle of the canvas.
 void paintMirrored(mGraphics& g, const Ref<mBitmap>& half, int centerY) {
@@ -55,7 +55,7 @@ void MsgDlg::setInfo(const std::string& message) {
     setMessage(message);
     if (center && !left && !right) {
         center->x = GameCanvas::hw - 35;
-        center->y = y + kButtonTop;
+        center->y = y + kButtonTop + drop();
     }
 }
 
@@ -67,7 +67,7 @@ void MsgDlg::setMessage(const std::string& message) {
 }
 
 void MsgDlg::placeButton(const Ref<Command>& command, int x) const {
-    if (command) command->setPos(x, y + kButtonTop, imgbtnpopup[kNormal], imgbtnpopup[kPressed]);
+    if (command) command->setPos(x, y + kButtonTop + drop(), imgbtnpopup[kNormal], imgbtnpopup[kPressed]);
 }
 
 void MsgDlg::setTimeLive(int time) {
@@ -91,14 +91,35 @@ void MsgDlg::paint(mGraphics& g) {
     Dialog::paint(g);
 }
 
-// Buttons in the box would cover a third line, so the box grows upwards by rows of its body.
+// Buttons in the box would cover a third line, so the box grows by rows of its body: upwards while its title stays
+// on the screen, then downwards, taking its buttons along, while its bottom does.
 int MsgDlg::extraRows() const {
     const bool hasButtons = static_cast<bool>(center) != (left || right);
-    return hasButtons ? std::clamp((info.size() - 1) / kLinesPerRow, 0, kMaxExtraRows) : 0;
+    return hasButtons ? std::max(0, (info.size() - 1) / kLinesPerRow) : 0;
+}
+
+int MsgDlg::rowPitch() {
+    return std::max(0, Image::getHeight(imgpopup[kBody]) - 1);
 }
 
 int MsgDlg::rise() const {
-    return extraRows() * (Image::getHeight(imgpopup[kBody]) - 1);
+    const int pitch = rowPitch();
+    if (pitch == 0) return 0;
+    const int titleAbove = Image::getHeight(imgpopup[kTitle]) / 2 - Image::getHeight(imgpopup[kBody]) / 8;
+    return std::clamp((y - titleAbove) / pitch, 0, extraRows()) * pitch;
+}
+
+int MsgDlg::drop() const {
+    const int pitch = rowPitch();
+    if (pitch == 0) return 0;
+    const int bodyHeight = Image::getHeight(imgpopup[kBody]);
+    const int bottom = y + bodyHeight + pitch + bodyHeight / 2;
+    return std::clamp((GameCanvas::h - bottom) / pitch, 0, extraRows() - rise() / pitch) * pitch;
+}
+
+int MsgDlg::shownExtraRows() const {
+    const int pitch = rowPitch();
+    return pitch == 0 ? 0 : (rise() + drop()) / pitch;
 }
 
 void MsgDlg::paintBox(mGraphics& g) const {
@@ -107,7 +128,7 @@ void MsgDlg::paintBox(mGraphics& g) const {
     paintMirrored(g, imgpopup[kTitle], top + bodyHeight / 8);
     mFont::tahoma_10b->drawString(g, TextLanguage::m_txt_thong_bao, GameCanvas::hw, top - bodyHeight / 3,
                                   mFont::CENTER);
-    for (int row = 0; row < 2 + extraRows(); ++row) {
+    for (int row = 0; row < 2 + shownExtraRows(); ++row) {
         paintMirrored(g, imgpopup[kBody], top + bodyHeight + row * (bodyHeight - 1));
     }
 }
@@ -123,7 +144,7 @@ void MsgDlg::paintMessage(mGraphics& g) const {
         return;
     }
     for (int i = 0; i < info.size(); ++i) {
-        const int pastButtons = i < kLinesPerRow * (1 + extraRows()) ? 0 : font.getHeight();
+        const int pastButtons = i < kLinesPerRow * (1 + shownExtraRows()) ? 0 : font.getHeight();
         font.drawString(g, info[i], GameCanvas::hw, top - 6 + i * (lineHeight + 4) + pastButtons, mFont::CENTER);
     }
 }
@@ -145,7 +166,7 @@ void MsgDlg::update() {
 
 bool MsgDlg::isTappedOutside() const {
     const int half = Image::getWidth(imgpopup[kTitle]);
-    const int height = 3 * Image::getHeight(imgpopup[kTitle]) + rise();
+    const int height = 3 * Image::getHeight(imgpopup[kTitle]) + rise() + drop();
     return GameCanvas::isPointerJustRelease &&
            !GameCanvas::isPoint(GameCanvas::hw - half, y - rise(), 2 * half, height);
 }

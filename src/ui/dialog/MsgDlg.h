@@ -45,8 +45,12 @@ public:
 private:
     void setMessage(const std::string& message);
     void placeButton(const Ref<Command>& command, int x) const;
+    // The rows that the words need beyond the two of a short box, and how far up and down the box grows for them.
     int extraRows() const;
+    static int rowPitch();
     int rise() const;
+    int drop() const;
+    int shownExtraRows() const;
     void paintBox(mGraphics& g) const;
     void paintMessage(mGraphics& g) const;
     bool isTappedOutside() const;

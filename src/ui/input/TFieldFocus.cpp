@@ -30,6 +30,7 @@ void TField::setFocus(bool focused) {
 
 void TField::setFocusWithKb(bool focused) {
     changeFocus(focused);
+    if (!focused && hasKeyboard()) releaseKeyboard();
     if (!focused && currentTField == this) currentTField = nullptr;
     if (Thread::isMain() && currentTField) currentTField->openKeyboard();
 }

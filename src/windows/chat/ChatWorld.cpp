@@ -21,9 +21,12 @@ void ChatWorld::ChatWorldd(Message& msg) {
     const std::string speaker = in.readUTF();
     const std::string text = in.readUTF();
 
-    InfoServer::enqueue(makeRef<InfoServer>(makeRef<NodeChat>(text, false, speaker, kBannerWidth)));
+    const Ref<NodeChat> banner = makeRef<NodeChat>(text, false, speaker, kBannerWidth);
+    InfoServer::enqueue(makeRef<InfoServer>(banner));
     ChatManager::gI()->addChat(mResources::GLOBALCHAT[0], speaker, text);
-    if (!ChatManager::blockGlobalChat) Info::addInfo(speaker + ": " + text, kNoticeTicks, mFont::tahoma_7b_yellow);
+    // As much as the record keeps, which the labels can draw whole.
+    if (!ChatManager::blockGlobalChat)
+        Info::addInfo(speaker + ": " + banner->textdai, kNoticeTicks, mFont::tahoma_7b_yellow);
     listNodeChat.insertElementAt(makeRef<NodeChat>(text, false, speaker, kListWidth), 0);
     listNodeChat.removeElementAt(kMaxLines);
 }

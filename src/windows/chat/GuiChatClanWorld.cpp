@@ -80,6 +80,14 @@ void GuiChatClanWorld::setOpen(bool open) {
     WindowKit::iconBar()->indexpICon = open ? kToggle : MenuIcon::kNone;
     const auto& arrow = open ? loadImageInterface::imgShortQuest_Close : loadImageInterface::imgShortQuest;
     bntOpen->setPos(bntOpen->x, bntOpen->y, arrow, arrow);
+    if (!open) dropFocus();
+}
+
+// A field left focused keeps its keyboard open while the panel is shut, and that takes every key of play.
+void GuiChatClanWorld::dropFocus() {
+    for (const Ref<FatherChat>& chatPage : fatherChat) {
+        if (chatPage->tfChar && chatPage->tfChar->isFocus) chatPage->tfChar->setFocusWithKb(false);
+    }
 }
 
 void GuiChatClanWorld::UpdateKey() {

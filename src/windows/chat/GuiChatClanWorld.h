@@ -39,6 +39,7 @@ private:
     Ref<FatherChat> page() const { return fatherChat[selectTab]; }
     void Move();
     void setOpen(bool open);
+    void dropFocus();
     void slide();
     void PaintFrameChat(mGraphics& g) const;
     void paintTab(mGraphics& g, int index, const Ref<mBitmap>& picture) const;

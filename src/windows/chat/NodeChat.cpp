@@ -25,7 +25,10 @@ namespace {
 
 constexpr int kLineGap = 6;
 // Beyond anything typed. Hundreds of lines are kept, so a server must not be able to make each one huge.
-constexpr int kMaxCharacters = 1000, kMaxRows = 50;
+constexpr int kMaxCharacters = 1000;
+// A row of the narrowest list holds four of the typeface's widest letters, so a record needs no more rows than
+// this; only line feeds could ask for more.
+constexpr int kMaxRows = kMaxCharacters / 4;
 
 // Occurrences of one code do not overlap.
 Array<EmoText> findAllEmoInText(const std::string& row) {
@@ -105,9 +108,8 @@ void paintRow(mGraphics& g, const EmoLineText& row, const mFont& font, int x, in
 }  // namespace
 
 NodeChat::NodeChat(const std::string& said, bool own, const std::string& name, int wrapWidth)
-    : text(mFont::tahoma_7_yellow->splitFontArray((own ? Char::myChar()->cName : name) + ": " + said, wrapWidth)),
-      textdai(Text::slice(said, 0, kMaxCharacters)),
-      isMe(own) {
+    : textdai(Text::slice(said, 0, kMaxCharacters)), isMe(own) {
+    text = mFont::tahoma_7_yellow->splitFontArray((own ? Char::myChar()->cName : name) + ": " + textdai, wrapWidth);
     if (text.size() > kMaxRows) text = std::vector(text.begin(), text.begin() + kMaxRows);
     hnode = text.size() * HSTRING + 3;
     for (const std::string& row : text) {
