@@ -158,7 +158,8 @@ int main(int argc, char** argv) {
             }
         }
     }
-    std::printf("[==========] %zu tests ran, each in a process of its own.\n", passed + failed.size());
+    const std::size_t ran = passed + failed.size();
+    std::printf("[==========] %zu test%s ran, each in a process of its own.\n", ran, ran == 1 ? "" : "s");
     for (const std::string& test : failed) std::printf("[  FAILED  ] %s\n", test.c_str());
     std::printf("%d passed, %zu failed\n", passed, failed.size());
     return failed.empty() ? 0 : 1;
