@@ -6,10 +6,24 @@
 #include "net/Controller.h"
 #include "net/IncomingFixture.h"
 #include "net/Service.h"
+#include "platform/Texture.h"
+#include "world/monster/Mob.h"
 
 namespace {
 
 using IncomingAccount = IncomingFixture;
+
+// Four like frames, so that every drawn frame shows it.
+Payload monsterSet(int id, int rgb) {
+    Texture frame(20, 40, true);
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x) frame.setPixel(x, y, 0xFF000000U | static_cast<std::uint32_t>(rgb));
+    }
+    Payload png;
+    png.data = frame.encodePng();
+    const Payload part = {i32(static_cast<int>(png.data.size())), png};
+    return {1, i32(id), 4, part, part, part, part};
+}
 
 Payload character(int id, const std::string& name) {
     return {i32(id), name, 1, 2, i16(9), 3, i16(12), i16(13), i16(14)};
@@ -33,6 +47,27 @@ TEST_F(IncomingAccount, TwoImagePartsAreNumberedOneAndFourAndACutOneIsNotStored)
     receiveFaulty(Cmd::REQUEST_IMAGE, {1, i32(21001), 3, i32(1), 5, i32(1), 6, i32(0x7FFFFFFF), 7});
     EXPECT_EQ(Rms::loadRMS("x2mob21001_2"), bytes({6}));
     EXPECT_FALSE(Rms::loadRMS("x2mob21001_3"));
+}
+
+TEST_F(IncomingAccount, AMonsterSetThatThePackLacksShowsOnceTheServerSendsItAndIsAskedForOnce) {
+    // One set in each range of image ids.
+    const struct { int set, x, rgb; } cases[] = {{7, 60, 0x00AA00}, {1500, 120, 0x0000AA}, {21005, 360, 0xAA00AA}};
+    std::vector<Bytes> requests;
+    for (const auto& c : cases) {
+        addMonster(kMob + 1 + static_cast<int>(requests.size()), c.x, c.set);
+        requests.push_back(bytes({1, c.set >> 24, (c.set >> 16) & 0xFF, (c.set >> 8) & 0xFF, c.set & 0xFF}));
+    }
+    tick(40);
+    EXPECT_EQ(SentMessages::take(Cmd::REQUEST_IMAGE), requests);
+
+    for (const auto& c : cases) receive(Cmd::REQUEST_IMAGE, monsterSet(c.set, c.rgb));
+    tick(40);
+    for (int i = 0; i < std::ssize(cases); ++i) {
+        const Ref<Mob> mob = GameScr::vMob.elementAt(i + 1);
+        EXPECT_EQ(std::pair(mob->w, mob->h), std::pair(10, 20)) << cases[i].set;
+        EXPECT_EQ(pixel(2 * (mob->x - GameScr::cmx), 2 * (mob->y - GameScr::cmy)), cases[i].rgb) << cases[i].set;
+    }
+    EXPECT_EQ(SentMessages::take(Cmd::REQUEST_IMAGE), std::vector<Bytes>{});
 }
 
 TEST_F(IncomingAccount, ACutLoginKeepsItsWholeBlobsAndStillReloadsThePack) {

@@ -23,6 +23,12 @@ Ref<mBitmap> loadFrame(int set, int index, bool downloaded) {
     return GameCanvas::loadImage("/mob/" + frameName(set, index, downloaded) + ".png");
 }
 
+// The image handler files a set under the folder of its id's range, which is the monster folder only from 21000 on.
+Ref<mBitmap> loadStoredFrame(int set, int index) {
+    const std::string prefix = SmallImage::getPathImage(set);
+    return GameCanvas::loadImage(prefix.substr(prefix.find('/')) + frameName(set, index, true) + ".png");
+}
+
 void requestSet(int set, int missingFrame) {
     if (Mob::imgMob.containsKey(set)) return;
     if (Rms::loadRMS(mSystem::getPathRMS(SmallImage::getPathImage(set) + frameName(set, missingFrame, true)))) return;
@@ -48,6 +54,7 @@ Ref<mBitmap> Mob::createImage(int id, int sub) {
     Ref<mBitmap>& image = cached[sub];
     if (!image) image = loadFrame(SmallImage::ID_ADD_MOB + id, sub, true);
     if (!image) image = loadFrame(id, sub, false);
+    if (!image) image = loadStoredFrame(SmallImage::ID_ADD_MOB + id, sub);
     if (image) {
         imgMobTem.put(id, cached);
     } else {
