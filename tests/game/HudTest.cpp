@@ -95,10 +95,11 @@ TEST_F(Hud, APotionButtonSaysNothingBeforeTheBagArrivesAndNoneLeftInABagOfNoPlac
     EXPECT_EQ(GameCanvas::thongbao, "");
 
     // Money of 0 and 0, then a bag of no places.
-    Message inventory(Cmd::GET_ITEM_INVENTORY, bytes({Item::UI_BAG, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    Message inventory(Cmd::GET_ITEM_INVENTORY,
+                      bytes({Item::UI_BAG, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     Controller::gI()->onMessage(inventory);
-    for (const auto& [button, notice] : {std::pair(buttons[0], "Bạn đã hết bình Hp"),
-                                         std::pair(buttons[1], "Bạn đã hết bình Mana")}) {
+    for (const auto& [button, notice] :
+         {std::pair(buttons[0], "Bạn đã hết bình Hp"), std::pair(buttons[1], "Bạn đã hết bình Mana")}) {
         GameCanvas::thongbao.clear();
         tap(*button);
         EXPECT_EQ(GameCanvas::thongbao, notice);

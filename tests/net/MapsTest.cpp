@@ -58,7 +58,10 @@ TEST_F(IncomingMaps, AWindowOpenOverAMapChangeStillKeepsItsTapsFromTheWorld) {
     const struct {
         const char* name;
         std::function<void()> change;
-    } cases[] = {{"game server", [] { receive(Cmd::CHANGE_MAP, {mapChange(), i16(0)}); }},
+    } cases[] = {{"game server",
+                  [] {
+                      receive(Cmd::CHANGE_MAP, {mapChange(), i16(0)});
+                  }},
                  {"room server", [this] {
                       roomServer.joinMap(FakeRoomServer::player(kOwn, "Hero"), 1, 7);
                       tick();

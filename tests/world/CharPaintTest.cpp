@@ -74,7 +74,8 @@ TEST_F(CharPaintTest, AFlagBeyondTheStripShowsNoIcon) {
     for (const auto& [flag, shown] : {std::pair(0, true), std::pair(1, false), std::pair(127, false)}) {
         me->typePk = static_cast<std::int8_t>(flag);
         repaint();
-        EXPECT_EQ(findColour(kFlagColour), shown ? std::optional(Spot(kStartX - 6, kFloor - 75 - 6)) : std::nullopt) << flag;
+        EXPECT_EQ(findColour(kFlagColour), shown ? std::optional(Spot(kStartX - 6, kFloor - 75 - 6)) : std::nullopt)
+            << flag;
         EXPECT_TRUE(findImage(kHead)) << flag;
     }
 }
