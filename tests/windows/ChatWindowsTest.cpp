@@ -72,6 +72,25 @@ TEST_F(ChatWindows, ShuttingThePanelWithoutSendingGivesTheKeysBackToTheGame) {
     EXPECT_TRUE(walksRight());
 }
 
+TEST_F(ChatWindows, ShuttingThePanelOpensNoKeyboardForAFieldUsedBefore) {
+    // The map-chat field took the focus last, and keeps that record after its line went out.
+    tap(*hud()->btnChatMap);
+    enter("hi");
+    togglePanel();
+    // A drag of the list that ends on the field focuses it without a keyboard of its own.
+    const Ref<TField> field = worldPage()->tfChar;
+    drag(field->x + 20, field->y - 60, field->x + 20, field->y + 5);
+    tick();
+    ASSERT_TRUE(field->isFocus);
+    tap(*panel()->bntOpen);
+
+    const int from = me()->cx;
+    keyDown(HostKey::Right);
+    tick(10);
+    keyUp(HostKey::Right);
+    EXPECT_GT(me()->cx, from) << "the keys are the game's";
+}
+
 TEST_F(ChatWindows, ThePanelShutWhileOpeningLeavesItsButtonAtTheEdge) {
     // A moving button is hard to tap, so it is pressed here.
     for (const int ticks : {4, 8, 12, 16, 19}) {

@@ -73,7 +73,7 @@ public:
     void setOffset();
 
     void setFocus(bool focused);
-    // Without the focus, the keyboard that this field opened closes too.
+    // Without the focus, the keyboard that this field opened closes too, and no other opens.
     void setFocusWithKb(bool focused);
     bool isFocusedz() const { return isFocus; }
     // Handles a tap, and leaves the field focused wherever the tap was.

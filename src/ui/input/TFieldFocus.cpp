@@ -32,7 +32,8 @@ void TField::setFocusWithKb(bool focused) {
     changeFocus(focused);
     if (!focused && hasKeyboard()) releaseKeyboard();
     if (!focused && currentTField == this) currentTField = nullptr;
-    if (Thread::isMain() && currentTField) currentTField->openKeyboard();
+    // Losing the focus opens nothing for the field focused before, whose keyboard would take the keys of play.
+    if (focused && Thread::isMain() && currentTField) currentTField->openKeyboard();
 }
 
 void TField::openKeyboard() {
