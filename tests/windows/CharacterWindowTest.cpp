@@ -121,6 +121,21 @@ TEST_F(CharacterWindow, AnOversizedBagStillShowsItsButtons) {
     EXPECT_NE(picture(button), hidden);
 }
 
+TEST_F(CharacterWindow, TheSelectionCornersLeaveTheCountInView) {
+    addBagItem(7, kHealthPotion, 5);
+    openTab<TabBag>(TabScreenNew::kBagTab);
+    const Rect cell = bagCell(7);
+    // The count's digits, written at the bottom right of the cell.
+    const Rect count{cell.x + 19, cell.y + 21, 6, 6};
+    const auto unselected = picture(count);
+    tap(cell);
+    // The corners pulse through three steps of four ticks.
+    for (int frame = 0; frame < 12; ++frame) {
+        tick();
+        EXPECT_TRUE(picture(count) == unselected) << frame;
+    }
+}
+
 TEST_F(CharacterWindow, TakeOffNamesTheWornItemButSparesACoat) {
     me()->arrItemBody.resize(10);
     addItemTemplate(9, Item::TYPE_AO, "Coat", 23);
