@@ -202,6 +202,8 @@ void Tour::chat() {
     contact("Pip", kWhisper);
     whisper("Any advice for a newcomer?");
     await("the answer", [] { return ChatPrivate::vOtherchar.firstElement()->listChat.size() == 2; });
+    // The picker holds the conversation still, so let the answer scroll into view first.
+    tick(kSettleFrames);
     tap(*TabChat::cmdIconChat);
     shoot("emoticons");
     tap(TabChat::iconChat->grid);
