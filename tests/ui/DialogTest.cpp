@@ -15,6 +15,14 @@ protected:
     }
     static Ref<MsgDlg> message() { return GameCanvas::msgdlg; }
     static bool isShown() { return static_cast<bool>(GameCanvas::currentDialog); }
+    // Device pixels of exactly one colour in a logical area.
+    static int pixelsOf(int colour, const Rect& area) {
+        int count = 0;
+        for (int y = 2 * area.y; y < 2 * (area.y + area.h); ++y) {
+            for (int x = 2 * area.x; x < 2 * (area.x + area.w); ++x) count += pixel(x, y) == colour ? 1 : 0;
+        }
+        return count;
+    }
 };
 
 TEST_F(DialogTest, ButtonsAnswerToPointerAndKey) {
@@ -53,14 +61,8 @@ TEST_F(DialogTest, ALongMessageGrowsUpwardsAwayFromItsButton) {
 }
 
 TEST_F(DialogTest, ALongerMessageGrowsDownwardsTooAndItsWordsClearTheButton) {
-    // Device pixels of the message's own colour.
-    const auto letters = [](const Rect& area) {
-        int count = 0;
-        for (int y = 2 * area.y; y < 2 * (area.y + area.h); ++y) {
-            for (int x = 2 * area.x; x < 2 * (area.x + area.w); ++x) count += pixel(x, y) == 0xEFEBEF ? 1 : 0;
-        }
-        return count;
-    };
+    // The message's own colour.
+    const auto letters = [](const Rect& area) { return pixelsOf(0xEFEBEF, area); };
     for (const int lines : {2, 6, 7, 8}) {
         // Wider than the button.
         std::string text = "the first line of a long message";
@@ -154,14 +156,8 @@ TEST_F(DialogTest, TheWaitBoxAppearsLateAndUnlocksWhenItsTimeIsUp) {
 }
 
 TEST_F(DialogTest, FramedTextsAreInTheHeadingGold) {
-    // Device pixels of the heading font's own colour in a logical area.
-    const auto gold = [](const Rect& area) {
-        int count = 0;
-        for (int y = 2 * area.y; y < 2 * (area.y + area.h); ++y) {
-            for (int x = 2 * area.x; x < 2 * (area.x + area.w); ++x) count += pixel(x, y) == 0xEECC66 ? 1 : 0;
-        }
-        return count;
-    };
+    // The heading font's own colour.
+    const auto gold = [](const Rect& area) { return pixelsOf(0xEECC66, area); };
     const Ref<InputDlg> one = GameCanvas::inputDlg;
     const Ref<Input2Dlg> two = GameCanvas::input2Dlg;
     two->setTitle("Old", "New");
