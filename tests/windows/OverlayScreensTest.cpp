@@ -118,4 +118,24 @@ TEST_F(OverlayScreens, ANewZoneListKeepsTheGridScrolledOnlyAsFarAsItReaches) {
     EXPECT_EQ(grid.selectedItem, -1);
 }
 
+TEST_F(OverlayScreens, AFlingRunningWhenAShorterZoneListComesStaysWithinIt) {
+    const Ref<KhuScreen> zones = KhuScreen::gI();
+    const Scroll& grid = *zones->srclist;
+    zones->showZones(Bytes(10));
+    tick();
+    const auto firstRow = picture(cell(0));
+    zones->showZones(Bytes(40));
+    tick();
+    drag(GameCanvas::hw, 185, GameCanvas::hw, 80);
+    ASSERT_NE(grid.cmRun, 0) << "a fling runs";
+
+    zones->showZones(Bytes(10));
+    for (int i = 0; i < 40; ++i) {
+        tick();
+        ASSERT_GE(grid.cmtoY, 0);
+        ASSERT_LE(grid.cmtoY, grid.cmyLim) << "tick " << i;
+    }
+    EXPECT_TRUE(picture(cell(0)) == firstRow) << "the first row is in view";
+}
+
 }  // namespace
