@@ -14,6 +14,7 @@
 #include "platform/GameTime.h"
 #include "platform/Keyboard.h"
 #include "platform/KeyboardStrip.h"
+#include "platform/Rect.h"
 #include "platform/Settings.h"
 #include "platform/Thread.h"
 #include "platform/Window.h"
@@ -39,6 +40,12 @@ void checkFolders(const Settings& settings) {
         throw std::runtime_error("cannot use the data folder \"" + settings.dataDir + "\": " + error.message() +
                                  " (see --data-dir)");
     }
+}
+
+bool isOnOpenStrip(const InputEvent& event) {
+    const Rect& strip = KeyboardStrip::kArea;
+    return Keyboard::current() && event.x >= strip.x && event.x < strip.x + strip.w && event.y >= strip.y &&
+           event.y < strip.y + strip.h;
 }
 
 void catchSignals() {
@@ -112,6 +119,9 @@ bool Host::deliver(Application& application, const InputEvent& event) {
 }
 
 bool Host::movePointer(const InputEvent& event) {
+    // The strip is drawn over the game, so what lies under it must not take a press on it. Its moves and release
+    // then go like hovering, also once the strip has closed, or they would make a tap of their own.
+    if (event.kind == Kind::PointerDown && isOnOpenStrip(event)) return false;
     // Hovering must not move the pointer: several windows react to its last position.
     if (!pointer_.isHeld && event.kind != Kind::PointerDown) return false;
     pointer_ = {.wentDown = event.kind == Kind::PointerDown,

@@ -1,6 +1,5 @@
 #include "platform/Log.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <mutex>
 #include <unordered_set>
@@ -33,19 +32,41 @@ const char* prefix(Level level) {
     return "";
 }
 
-// A cut line ends on a whole character.
+bool continues(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// A cut line ends on a whole character. A character has at most three bytes after its first, so a longer run is
+// stray bytes, which are cut where they lie.
 std::size_t cutAt(std::string_view text) {
+    constexpr std::size_t kMaxTrail = 3;
     if (text.size() <= kMaxLine) return text.size();
-    std::size_t end = kMaxLine;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    return end;
+    for (std::size_t end = kMaxLine; end + kMaxTrail >= kMaxLine; --end) {
+        if (!continues(text[end])) return end;
+    }
+    return kMaxLine;
+}
+
+// Lines can quote a server, which must not get to drive the terminal: C0 controls, DEL and the C1 controls
+// (U+0080 to U+009F, of which U+009B opens an escape sequence) become spaces.
+std::string blanked(std::string_view text) {
+    std::string line;
+    line.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) {
+            line += ' ';
+            ++i;
+        } else {
+            line += byte < ' ' || byte == 0x7F ? ' ' : text[i];
+        }
+    }
+    return line;
 }
 
 void write(Level level, std::string_view text) {
-    // Lines can quote a server, which must not get to drive the terminal.
-    std::string line(text.substr(0, cutAt(text)));
-    std::replace_if(
-        line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; }, ' ');
+    const std::string line = blanked(text.substr(0, cutAt(text)));
 
     State& log = state();
     const std::lock_guard lock(log.mutex);

@@ -2,6 +2,7 @@
 #include "account/screens/CreatCharLayout.h"
 #include "account/screens/CreatCharScr.h"
 #include "account/screens/SelectCharScr.h"
+#include "platform/Keyboard.h"
 #include "ui/Scroll.h"
 #include "ui/input/TField.h"
 #include "ui/text/TextLanguage.h"
@@ -154,6 +155,22 @@ TEST_F(CreationTest, SendsTheTouchedChoicesAndReturnsWithTheNewList) {
     const RoomObject fresh = create();
     EXPECT_EQ(fresh.getText("part_info"), "6,7,8");
     EXPECT_THAT(fresh.getText("charname"), testing::MatchesRegex("char_test_[1-9][0-9][0-9][0-9]"));
+}
+
+TEST_F(CreationTest, TheOpenKeyboardStripTakesATapOverTheGenders) {
+    using namespace CreatCharLayout;
+    const auto femaleChosen = [] { return screen()->female->img == CreatCharScr::gender[kFemaleOn]; };
+    tapName();
+    type("Lan");
+    // The strip covers the top of the screen, where the genders lie.
+    tap(*screen()->female);
+    EXPECT_FALSE(femaleChosen());
+    ASSERT_TRUE(Keyboard::current());
+    press(HostKey::Return);
+    EXPECT_EQ(create().getText("charname"), "Lan");
+
+    tap(*screen()->female);
+    EXPECT_TRUE(femaleChosen());
 }
 
 TEST_F(CreationTest, ChoicesByKeyDressTheFigureToo) {

@@ -82,6 +82,43 @@ TEST_F(HostTest, TheKeypadsEnterClosesTheKeyboardToo) {
     EXPECT_FALSE(keyboard->isActive());
 }
 
+TEST_F(HostTest, APressOnTheOpenStripNeverReachesTheGame) {
+    constexpr int kOnStrip = 10, kBelow = 100;
+    const InputEvent closeStrip{.kind = Kind::KeyDown, .key = HostKey::Return};
+    const struct {
+        const char* name;
+        bool open;
+        std::vector<InputEvent> events;
+        std::vector<std::string> told;
+    } cases[] = {
+        {"on the strip, then below it",
+         true,
+         {{Kind::PointerDown, 1, kOnStrip},
+          {Kind::PointerMove, 2, kBelow},
+          {Kind::PointerUp, 3, kBelow},
+          {Kind::PointerDown, 4, kBelow},
+          {Kind::PointerUp, 5, kBelow}},
+         {"down 4", "up 5", ""}},
+        {"released after the strip closed",
+         true,
+         {{Kind::PointerDown, 1, kOnStrip}, closeStrip, {Kind::PointerMove, 2, kBelow}, {Kind::PointerUp, 3, kBelow}},
+         {"", "", ""}},
+        {"begun below, released on the strip",
+         true,
+         {{Kind::PointerDown, 1, kBelow}, {Kind::PointerMove, 2, kOnStrip}, {Kind::PointerUp, 3, kOnStrip}},
+         {"down 1", "up 3", ""}},
+        {"where the strip lies when it is shut",
+         false,
+         {{Kind::PointerDown, 1, kOnStrip}, {Kind::PointerUp, 2, kOnStrip}},
+         {"down 1", "up 2", ""}},
+    };
+    for (const auto& c : cases) {
+        const auto keyboard = Keyboard::open(false);
+        if (!c.open) keyboard->close();
+        EXPECT_EQ(play(c.events, 3), c.told) << c.name;
+    }
+}
+
 TEST_F(HostTest, TheDeviceIdIsMadeOnceAndKeptPrivate) {
     using std::filesystem::perms;
     const std::string id = Device::id();

@@ -9,17 +9,36 @@ using LogTest = HostFixture;
 TEST_F(LogTest, ALineIsCutAndCannotDriveTheTerminal) {
     Log::plain(std::string(1500, 'a'));
     Log::warning("red\x1b[31m\r\nnext\tline");
+    // DEL, and U+009B, U+0080 and U+009F, which UTF-8 writes as two bytes; U+00A0 and "é" are letters to keep.
+    Log::warning(
+        "del\x7F"
+        "csi\xC2\x9B"
+        "31m\xC2\x80\xC2\x9F"
+        "end\xC2\xA0\xC3\xA9");
     const std::vector<std::string> lines = logLines();
-    ASSERT_EQ(lines.size(), 2U);
+    ASSERT_EQ(lines.size(), 3U);
     EXPECT_EQ(lines[0], std::string(1000, 'a'));
     EXPECT_EQ(lines[1], "red [31m  next line");
+    EXPECT_EQ(lines[2], "del csi 31m  end\xC2\xA0\xC3\xA9");
 }
 
 TEST_F(LogTest, ACutLineEndsOnAWholeCharacter) {
-    Log::plain(std::string(999, 'a') + "\xC3\xA2" + "tail");  // "â" straddles the cut
+    const std::string stray(1500, '\x80');
+    const struct {
+        const char* name;
+        std::string text, logged;
+    } cases[] = {
+        {"two bytes straddle", std::string(999, 'a') + "\xC3\xA2" + "tail", std::string(999, 'a')},
+        {"four bytes straddle", std::string(997, 'a') + "\xF0\x9F\x98\x80" + "tail", std::string(997, 'a')},
+        {"stray bytes only", stray, stray.substr(0, 1000)},
+        {"stray bytes after letters", std::string(10, 'a') + stray, std::string(10, 'a') + stray.substr(0, 990)},
+    };
+    for (const auto& c : cases) Log::plain(c.text);
     const std::vector<std::string> lines = logLines();
-    ASSERT_EQ(lines.size(), 1U);
-    EXPECT_EQ(lines[0], std::string(999, 'a'));
+    ASSERT_EQ(lines.size(), std::size(cases));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_TRUE(lines[i] == cases[i].logged) << cases[i].name << ": " << lines[i].size() << " bytes";
+    }
 }
 
 }  // namespace

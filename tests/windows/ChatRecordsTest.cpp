@@ -2,6 +2,7 @@
 #include "graphics/mGraphics.h"
 #include "net/Message.h"
 #include "ui/UiFixture.h"
+#include "ui/notice/Info.h"
 #include "ui/notice/InfoServer.h"
 #include "ui/text/mResources.h"
 #include "windows/WindowFixture.h"
@@ -94,6 +95,25 @@ TEST_F(ChatRecords, AWorldLineOfAThousandCharactersIsWrappedWhole) {
         // The wrap drops the space that it breaks at.
         EXPECT_TRUE(rows == "Mai:" + said) << line->text.size() << " rows";
     }
+}
+
+TEST_F(ChatRecords, AServersLongSpeakerNameIsKeptToWhatTheTopLineShows) {
+    std::string name, said;
+    for (int i = 0; i < 5000; ++i) name += "Ⅷ";
+    for (int i = 0; i < 1000; ++i) said += "Ⅷ";
+    Message message = chat({{5, name.c_str()}}, said);
+    ChatWorld::ChatWorldd(message);
+
+    const std::string top = Info::queue.infoWaitToShow.lastElement()->s;
+    const std::string speaker = top.substr(0, top.find(": "));
+    EXPECT_TRUE(name.starts_with(speaker));
+    EXPECT_LE(mFont::tahoma_7b_yellow->getWidth(speaker), GameCanvas::w);
+    EXPECT_TRUE(top == speaker + ": " + said) << top.size() << " bytes";
+    // A line that the typeface cuts would measure the same with one more letter.
+    EXPECT_LT(mFont::tahoma_7b_yellow->getWidth(top), mFont::tahoma_7b_yellow->getWidth(top + "Ⅷ"));
+    std::string rows;
+    for (const std::string& row : ChatWorld::listNodeChat.firstElement()->text) rows += row;
+    EXPECT_TRUE(rows == speaker + ":" + said) << ChatWorld::listNodeChat.firstElement()->text.size() << " rows";
 }
 
 TEST_F(ChatRecords, EmoticonCodesBecomePictures) {
