@@ -72,6 +72,22 @@ TEST_F(ChatRecords, APrivateLineWrapsWithinTheWindow) {
     for (const std::string& row : line->text) EXPECT_LE(mFont::tahoma_7->getWidth(row), 185) << row;
 }
 
+TEST_F(ChatRecords, APrivateLineFromAServersLongNameKeepsItsWholeText) {
+    // Among the widest letters of the typeface, and no space to break at.
+    std::string name, said;
+    for (int i = 0; i < 5000; ++i) name += "Ⅷ";
+    for (int i = 0; i < 1000; ++i) said += "Ⅷ";
+    Message message = chat({{5, name.c_str()}, {kOwnId, "Hero"}}, said);
+    ChatPrivate::ChatFriend(message);
+    const auto line = ChatPrivate::vOtherchar.firstElement()->listChat.firstElement();
+    std::string rows;
+    for (const std::string& row : line->text) rows += row;
+    const std::string shown = rows.substr(0, rows.find(':'));
+    EXPECT_TRUE(name.starts_with(shown));
+    EXPECT_LE(mFont::tahoma_7_yellow->getWidth(shown), GameCanvas::w);
+    EXPECT_TRUE(rows.ends_with(":" + said)) << line->text.size() << " rows";
+}
+
 TEST_F(ChatRecords, WorldLinesGetABannerAndTheListIsBounded) {
     for (int i = 0; i < 205; ++i) {
         Message message = chat({{5, "Mai"}}, std::to_string(i));

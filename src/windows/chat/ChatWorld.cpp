@@ -13,16 +13,13 @@
 namespace {
 
 constexpr int kListWidth = 170, kBannerWidth = 600, kMaxLines = 199, kNoticeTicks = 80;
-// As many of the typeface's widest letters as the top line shows across the screen. A server's longer name would
-// push the top line and a record past the bounds that keep the said text whole.
-constexpr int kMaxSpeaker = 30;
 
 }  // namespace
 
 void ChatWorld::ChatWorldd(Message& msg) {
     myReader& in = msg.reader();
     in.readShort();  // the speaker's id
-    const std::string speaker = Text::slice(in.readUTF(), 0, kMaxSpeaker);
+    const std::string speaker = Text::slice(in.readUTF(), 0, NodeChat::kMaxName);
     const std::string text = in.readUTF();
 
     const Ref<NodeChat> banner = makeRef<NodeChat>(text, false, speaker, kBannerWidth);

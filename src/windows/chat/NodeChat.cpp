@@ -26,9 +26,9 @@ namespace {
 constexpr int kLineGap = 6;
 // Beyond anything typed. Hundreds of lines are kept, so a server must not be able to make each one huge.
 constexpr int kMaxCharacters = 1000;
-// A row of the narrowest list holds four of the typeface's widest letters, so a record needs no more rows than
-// this; only line feeds could ask for more.
-constexpr int kMaxRows = kMaxCharacters / 4;
+// A row of the narrowest list holds four of the typeface's widest letters, so a record of a whole name and text
+// needs no more rows than this; only line feeds could ask for more.
+constexpr int kMaxRows = (NodeChat::kMaxName + 2 + kMaxCharacters) / 4;
 
 // Occurrences of one code do not overlap.
 Array<EmoText> findAllEmoInText(const std::string& row) {
@@ -109,7 +109,8 @@ void paintRow(mGraphics& g, const EmoLineText& row, const mFont& font, int x, in
 
 NodeChat::NodeChat(const std::string& said, bool own, const std::string& name, int wrapWidth)
     : textdai(Text::slice(said, 0, kMaxCharacters)), isMe(own) {
-    text = mFont::tahoma_7_yellow->splitFontArray((own ? Char::myChar()->cName : name) + ": " + textdai, wrapWidth);
+    const std::string speaker = Text::slice(own ? Char::myChar()->cName : name, 0, kMaxName);
+    text = mFont::tahoma_7_yellow->splitFontArray(speaker + ": " + textdai, wrapWidth);
     if (text.size() > kMaxRows) text = std::vector(text.begin(), text.begin() + kMaxRows);
     hnode = text.size() * HSTRING + 3;
     for (const std::string& row : text) {

@@ -36,6 +36,8 @@ public:
     static const std::array<std::string_view, 64> maEmo;
     // The wrap width of private lines.
     static inline int wnode = 230;
+    // As many of the typeface's widest letters as a line shows across the screen; a server's longer name is cut.
+    static constexpr int kMaxName = 30;
 
     // An own line is prefixed with the own name, any other with `name`.
     NodeChat(const std::string& said, bool own, const std::string& name, int wrapWidth = wnode);
