@@ -1,25 +1,40 @@
 // The main of every test program. The game's folders share class-wide state, and a finished test may leave hooks
-// behind, so when more than one test would run, each runs in a fresh process of its own, as CTest runs them. A child,
-// a single test and a listing run here, untouched.
+// behind, so when more than one test would run, each runs in a fresh process of its own, as CTest runs them. A single
+// test, a listing, the help and a run with --one-process stay in this process.
 
 #include <gtest/gtest.h>
-#include <spawn.h>
+#include <sys/auxv.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
-constexpr const char* kChildMarker = "KOVALT_TEST_CHILD";
+// Runs every selected test in this process, for a debugger, which follows no child.
+constexpr std::string_view kOneProcessFlag = "--one-process";
+// What the runner gives its children: one process, and only the lines of the test itself.
+constexpr std::string_view kChildFlag = "--runner-child";
+
+constexpr int kMaxSeed = 99999;  // gtest's seeds run from 1 to this
+constexpr int kCannotStart = 127;
+constexpr int kStopSignals[] = {SIGHUP, SIGINT, SIGTERM};
+
+volatile std::sig_atomic_t runningChild = 0;
+volatile std::sig_atomic_t stopSignal = 0;
 
 // gtest's wildcards: '?' is any one character, '*' any run of them.
 bool matches(const char* pattern, const char* end, const char* name) {
@@ -54,24 +69,62 @@ int fromEnvironment(const char* variable, int otherwise) {
     return value ? std::atoi(value) : otherwise;
 }
 
-// The tests that gtest would run in this process, in its order. A shard takes every n-th runnable test.
-std::vector<std::string> selectedTests() {
+struct Selection {
+    std::vector<std::vector<std::string>> suites;  // the tests to run, by suite, in gtest's order
+    int disabled = 0;                              // those the filter takes but that are left out for being disabled
+};
+
+// The tests that gtest would run in this process. A shard takes every n-th runnable test.
+Selection selectedTests() {
     const int shards = std::max(1, fromEnvironment("GTEST_TOTAL_SHARDS", 1));
     const int shard = fromEnvironment("GTEST_SHARD_INDEX", 0);
-    std::vector<std::string> names;
+    Selection selection;
     int runnable = 0;
     const testing::UnitTest& unit = *testing::UnitTest::GetInstance();
     for (int i = 0; i < unit.total_test_suite_count(); ++i) {
         const testing::TestSuite& suite = *unit.GetTestSuite(i);
+        std::vector<std::string> names;
         for (int j = 0; j < suite.total_test_count(); ++j) {
             const testing::TestInfo& test = *suite.GetTestInfo(j);
             const std::string name = std::string(suite.name()) + "." + test.name();
-            if (!GTEST_FLAG_GET(also_run_disabled_tests) && (isDisabled(suite.name()) || isDisabled(test.name())))
+            if (!passesFilter(GTEST_FLAG_GET(filter), name)) continue;
+            if (!GTEST_FLAG_GET(also_run_disabled_tests) && (isDisabled(suite.name()) || isDisabled(test.name()))) {
+                ++selection.disabled;
                 continue;
-            if (passesFilter(GTEST_FLAG_GET(filter), name) && runnable++ % shards == shard) names.push_back(name);
+            }
+            if (runnable++ % shards == shard) names.push_back(name);
         }
+        if (!names.empty()) selection.suites.push_back(std::move(names));
     }
-    return names;
+    return selection;
+}
+
+std::size_t countOf(const Selection& selection) {
+    std::size_t count = 0;
+    for (const auto& suite : selection.suites) count += suite.size();
+    return count;
+}
+
+// A seed of 0 asks for one from the clock, as in gtest.
+int firstSeed() {
+    const auto now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch());
+    const auto flag = static_cast<unsigned>(GTEST_FLAG_GET(random_seed));
+    const unsigned raw = flag != 0 ? flag : static_cast<unsigned>(now.count());
+    return static_cast<int>((raw - 1U) % kMaxSeed) + 1;
+}
+
+// As gtest does, the suites in a random order and the tests of each suite too. One seed always gives one order, and
+// 0 keeps gtest's own.
+std::vector<std::string> inOrder(Selection selection, int seed) {
+    std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
+    if (seed != 0) {
+        std::shuffle(selection.suites.begin(), selection.suites.end(), random);
+        for (auto& suite : selection.suites) std::shuffle(suite.begin(), suite.end(), random);
+    }
+    std::vector<std::string> tests;
+    for (auto& suite : selection.suites) tests.insert(tests.end(), suite.begin(), suite.end());
+    return tests;
 }
 
 // gtest shows its help, and runs nothing, for --help and for a flag of its own that it does not know.
@@ -85,34 +138,129 @@ bool helpShown(int argc, char** argv) {
     return false;
 }
 
-// Runs one test in a child with the program's own arguments and an exact filter. Under --gtest_brief the child's
-// output is kept back unless the test fails.
-bool passesInChild(std::vector<std::string> args, const std::string& test, bool brief) {
-    args.push_back("--gtest_filter=" + test);
-    args.push_back("--gtest_repeat=1");
+// Takes a flag of ours out of the arguments, before gtest sees them.
+bool takeFlag(int& argc, char** argv, std::string_view flag) {
+    char** end = std::remove_if(argv + 1, argv + argc, [&](const char* arg) { return arg == flag; });
+    const bool found = end != argv + argc;
+    argc = static_cast<int>(end - argv);
+    argv[argc] = nullptr;
+    return found;
+}
+
+// A child shows the lines of its one test; the totals are the runner's.
+class TestLinesOnly : public testing::EmptyTestEventListener {
+public:
+    explicit TestLinesOnly(testing::TestEventListener* printer) : printer_(printer) {}
+    void OnTestStart(const testing::TestInfo& test) override { printer_->OnTestStart(test); }
+    void OnTestPartResult(const testing::TestPartResult& result) override { printer_->OnTestPartResult(result); }
+    void OnTestEnd(const testing::TestInfo& test) override { printer_->OnTestEnd(test); }
+
+private:
+    std::unique_ptr<testing::TestEventListener> printer_;
+};
+
+void showTestLinesOnly() {
+    testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
+    listeners.Append(new TestLinesOnly(listeners.Release(listeners.default_result_printer())));
+}
+
+// Under valgrind, or a loader started by hand, /proc/self/exe is that tool. Both pass on the name the program was
+// started by, and valgrind follows an exec of it when it traces children.
+std::string programPath() {
+    const auto* started = reinterpret_cast<const char*>(getauxval(AT_EXECFN));
+    char resolved[PATH_MAX];
+    if (started && realpath(started, resolved)) return resolved;
+    return "/proc/self/exe";
+}
+
+// A stopped runner stops its test first, then itself by the same signal, so that Ctrl-C or kill ends the whole run.
+void forwardStop(int signal) {
+    stopSignal = signal;
+    if (runningChild > 0) kill(static_cast<pid_t>(runningChild), signal);
+}
+
+void catchStops() {
+    for (const int signal : kStopSignals) {
+        struct sigaction now {};
+        sigaction(signal, nullptr, &now);
+        if (now.sa_handler == SIG_IGN) continue;
+        struct sigaction forward {};
+        forward.sa_handler = forwardStop;
+        sigemptyset(&forward.sa_mask);
+        sigaction(signal, &forward, nullptr);
+    }
+}
+
+void endIfStopped() {
+    const int signal = stopSignal;
+    if (signal == 0) return;
+    std::fflush(nullptr);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+    std::_Exit(128 + signal);
+}
+
+// Starts the program over again. The child ends with the runner even when the runner is killed outright.
+pid_t startChild(const std::string& program, std::vector<std::string>& args, int output) {
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
-
-    std::FILE* kept = brief ? std::tmpfile() : nullptr;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (kept) {
-        posix_spawn_file_actions_adddup2(&actions, fileno(kept), STDOUT_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, fileno(kept), STDERR_FILENO);
-    }
+    sigset_t stops, previous;
+    sigemptyset(&stops);
+    for (const int signal : kStopSignals) sigaddset(&stops, signal);
     std::fflush(nullptr);
-    pid_t child = 0;
-    const int failure = posix_spawn(&child, "/proc/self/exe", &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t runner = getpid();
+    sigprocmask(SIG_BLOCK, &stops, &previous);
+    if (stopSignal != 0) {
+        sigprocmask(SIG_SETMASK, &previous, nullptr);
+        endIfStopped();
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        // Only async-signal-safe calls until the exec.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != runner) _exit(kCannotStart);
+        struct sigaction standard {};
+        standard.sa_handler = SIG_DFL;
+        for (const int signal : kStopSignals) {
+            struct sigaction now {};
+            sigaction(signal, nullptr, &now);
+            if (now.sa_handler != SIG_IGN) sigaction(signal, &standard, nullptr);
+        }
+        sigprocmask(SIG_SETMASK, &previous, nullptr);
+        if (output >= 0) {
+            dup2(output, STDOUT_FILENO);
+            dup2(output, STDERR_FILENO);
+        }
+        execv(program.c_str(), argv.data());
+        constexpr char complaint[] = "cannot start the test program\n";
+        [[maybe_unused]] const auto written = write(STDERR_FILENO, complaint, sizeof complaint - 1);
+        _exit(kCannotStart);
+    }
+    if (child > 0) runningChild = child;
+    sigprocmask(SIG_SETMASK, &previous, nullptr);
+    return child;
+}
+
+// Runs one test in a child with the program's own arguments and an exact filter. Under --gtest_brief the child's
+// output is kept back unless the test fails.
+bool passesInChild(const std::string& program, std::vector<std::string> args, const std::string& test, bool brief) {
+    args.emplace_back(kChildFlag);
+    args.push_back("--gtest_filter=" + test);
+    args.emplace_back("--gtest_repeat=1");
+    args.emplace_back("--gtest_shuffle=0");
+    std::FILE* kept = brief ? std::tmpfile() : nullptr;
+    const pid_t child = startChild(program, args, kept ? fileno(kept) : -1);
     int status = 0;
-    if (failure != 0) {
-        std::printf("[  FAILED  ] %s could not start: %s\n", test.c_str(), std::strerror(failure));
+    if (child < 0) {
+        std::printf("[  FAILED  ] %s could not start: %s\n", test.c_str(), std::strerror(errno));
     } else {
         while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
         }
+        runningChild = 0;
     }
-    const bool passed = failure == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    endIfStopped();
+    const bool passed = child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (kept) {
         if (!passed) {
             std::rewind(kept);
@@ -121,46 +269,70 @@ bool passesInChild(std::vector<std::string> args, const std::string& test, bool 
         }
         std::fclose(kept);
     }
-    if (failure == 0 && WIFSIGNALED(status))
+    if (child > 0 && WIFSIGNALED(status))
         std::printf("[  FAILED  ] %s was killed by signal %d (%s)\n", test.c_str(), WTERMSIG(status),
                     strsignal(WTERMSIG(status)));
+    if (child > 0 && WIFEXITED(status) && WEXITSTATUS(status) > 1)
+        std::printf("[  FAILED  ] %s exited with status %d\n", test.c_str(), WEXITSTATUS(status));
     return passed;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv, argv + argc);
-    testing::InitGoogleTest(&argc, argv);
-    const std::vector<std::string> tests = selectedTests();
+int runEachInAProcess(const std::vector<std::string>& args, const Selection& selection) {
+    catchStops();
+    const std::string program = programPath();
     const int repeat = GTEST_FLAG_GET(repeat);
-    const bool atMostOneRun = repeat >= 0 && tests.size() * static_cast<std::size_t>(repeat) <= 1;
-    if (std::getenv(kChildMarker) || GTEST_FLAG_GET(list_tests) || helpShown(argc, argv) || atMostOneRun)
-        return RUN_ALL_TESTS();
-
-    // Each child runs the one test it is given, whatever its shard.
-    setenv(kChildMarker, "1", 1);
-    unsetenv("GTEST_TOTAL_SHARDS");
-    unsetenv("GTEST_SHARD_INDEX");
     const bool brief = GTEST_FLAG_GET(brief);
     const bool stopAtFailure = GTEST_FLAG_GET(fail_fast) || GTEST_FLAG_GET(break_on_failure);
-    std::printf("[==========] Running %zu tests, each in a process of its own.\n", tests.size());
+    std::printf("[==========] Running %zu tests, each in a process of its own.\n", countOf(selection));
     int passed = 0;
     std::vector<std::string> failed;
+    int seed = firstSeed();
     for (int round = 1; (repeat < 0 || round <= repeat) && !(stopAtFailure && !failed.empty()); ++round) {
         if (repeat != 1) std::printf("\nRepeating all tests (iteration %d) . . .\n\n", round);
-        for (const std::string& test : tests) {
-            if (passesInChild(args, test, brief)) {
+        if (GTEST_FLAG_GET(shuffle)) std::printf("Note: Randomizing tests' orders with a seed of %d .\n", seed);
+        for (const std::string& test : inOrder(selection, GTEST_FLAG_GET(shuffle) ? seed : 0)) {
+            if (passesInChild(program, args, test, brief)) {
                 ++passed;
             } else {
                 failed.push_back(repeat == 1 ? test : test + " (iteration " + std::to_string(round) + ")");
                 if (stopAtFailure) break;
             }
         }
+        seed = seed == kMaxSeed ? 1 : seed + 1;
     }
     const std::size_t ran = passed + failed.size();
     std::printf("[==========] %zu test%s ran, each in a process of its own.\n", ran, ran == 1 ? "" : "s");
     for (const std::string& test : failed) std::printf("[  FAILED  ] %s\n", test.c_str());
     std::printf("%d passed, %zu failed\n", passed, failed.size());
+    if (selection.disabled > 0)
+        std::printf("\n  YOU HAVE %d DISABLED TEST%s\n\n", selection.disabled, selection.disabled == 1 ? "" : "S");
     return failed.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool child = takeFlag(argc, argv, kChildFlag);
+    const bool oneProcess = takeFlag(argc, argv, kOneProcessFlag) || child;
+    const std::vector<std::string> args(argv, argv + argc);
+    testing::InitGoogleTest(&argc, argv);
+    if (child) showTestLinesOnly();
+    if (helpShown(argc, argv)) {
+        std::printf(
+            "\nRun over more than one test, this program runs each in a process of its own.\n"
+            "  %s\n"
+            "      Run them all in this process, for a debugger. A test that passes alone may then\n"
+            "      fail on what the tests before it left behind.\n",
+            kOneProcessFlag.data());
+        return RUN_ALL_TESTS();
+    }
+    const Selection selection = selectedTests();
+    const int repeat = GTEST_FLAG_GET(repeat);
+    const bool atMostOneRun = repeat >= 0 && countOf(selection) * static_cast<std::size_t>(repeat) <= 1;
+    if (oneProcess || GTEST_FLAG_GET(list_tests) || atMostOneRun) return RUN_ALL_TESTS();
+
+    // Each child runs the one test it is given, whatever its shard.
+    unsetenv("GTEST_TOTAL_SHARDS");
+    unsetenv("GTEST_SHARD_INDEX");
+    return runEachInAProcess(args, selection);
 }

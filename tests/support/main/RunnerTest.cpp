@@ -1,0 +1,258 @@
+// Runs a small test program, linked with the same main, the way people start one by hand.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <link.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::vector<std::string> kDeclared{"Sample.Passes", "Sample.FailsOnRequest", "Sample.WaitsOnRequest",
+                                         "Other.Passes"};
+
+// The loader named in this program, which started by hand becomes /proc/self/exe.
+std::string loader() {
+    std::string found;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* out) {
+            for (int i = 0; i < info->dlpi_phnum; ++i) {
+                if (info->dlpi_phdr[i].p_type != PT_INTERP) continue;
+                *static_cast<std::string*>(out) =
+                    reinterpret_cast<const char*>(info->dlpi_addr + info->dlpi_phdr[i].p_vaddr);
+            }
+            return 1;  // the first object is the program itself
+        },
+        &found);
+    return found;
+}
+
+// Waits, within a bound, for a condition that another process brings about.
+template <typename Condition>
+bool eventually(Condition condition) {
+    for (int i = 0; i < 3000; ++i) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+// A zombie has ended too; only its parent's wait is left.
+bool ended(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    const std::string line((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::size_t name = line.rfind(')');
+    return name == std::string::npos || name + 2 >= line.size() || line[name + 2] == 'Z' || line[name + 2] == 'X';
+}
+
+class RunnerTest : public testing::Test {
+protected:
+    void TearDown() override {
+        if (const pid_t left = waitingTest(); left > 0 && !ended(left)) kill(left, SIGKILL);
+        fs::remove_all(folder);
+    }
+
+    // Starts the sample program, with its output to a file, its own signals at their defaults and no gtest settings
+    // from this run.
+    pid_t start(const std::vector<std::string>& args, const std::vector<std::string>& environment = {},
+                bool throughLoader = false) {
+        std::vector<std::string> command{KOVALT_RUNNER_SAMPLE};
+        if (throughLoader) command.insert(command.begin(), loader());
+        command.insert(command.end(), args.begin(), args.end());
+        std::vector<std::string> variables = environment;
+        for (char** variable = environ; *variable; ++variable)
+            if (std::strncmp(*variable, "GTEST_", 6) != 0) variables.emplace_back(*variable);
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t signals;
+        sigfillset(&signals);
+        posix_spawnattr_setsigdefault(&attributes, &signals);
+        sigemptyset(&signals);
+        posix_spawnattr_setsigmask(&attributes, &signals);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+        pid_t pid = 0;
+        const int failure = posix_spawn(&pid, command.front().c_str(), &actions, &attributes,
+                                        pointersTo(command).data(), pointersTo(variables).data());
+        posix_spawnattr_destroy(&attributes);
+        posix_spawn_file_actions_destroy(&actions);
+        EXPECT_EQ(failure, 0) << std::strerror(failure);
+        return failure == 0 ? pid : -1;
+    }
+
+    struct Finished {
+        int status = -1;
+        std::string output;
+    };
+
+    Finished finish(pid_t pid) {
+        Finished finished;
+        if (pid > 0) waitpid(pid, &finished.status, 0);
+        std::ifstream file(output());
+        finished.output.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        return finished;
+    }
+
+    Finished run(const std::vector<std::string>& args, const std::vector<std::string>& environment = {},
+                 bool throughLoader = false) {
+        return finish(start(args, environment, throughLoader));
+    }
+
+    fs::path pidFile() const { return folder / "waiting"; }
+
+    pid_t waitingTest() const {
+        std::ifstream file(pidFile());
+        int pid = 0;
+        return file >> pid ? pid : 0;
+    }
+
+    const fs::path folder = [] {
+        fs::path made = fs::temp_directory_path() / ("kovalt-runner-" + std::to_string(getpid()));
+        fs::create_directories(made);
+        return made;
+    }();
+
+private:
+    fs::path output() const { return folder / "output"; }
+
+    static std::vector<char*> pointersTo(std::vector<std::string>& texts) {
+        std::vector<char*> pointers;
+        for (std::string& text : texts) pointers.push_back(text.data());
+        pointers.push_back(nullptr);
+        return pointers;
+    }
+};
+
+bool exitedWith(int status, int code) {
+    return WIFEXITED(status) && WEXITSTATUS(status) == code;
+}
+
+// The tests that each round ran, in their order.
+std::vector<std::vector<std::string>> rounds(const std::string& output) {
+    std::vector<std::vector<std::string>> found;
+    std::istringstream lines(output);
+    const std::regex run(R"(\[ RUN      \] (\S+))");
+    std::smatch match;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("Randomizing tests' orders") != std::string::npos) found.emplace_back();
+        if (std::regex_search(line, match, run) && !found.empty()) found.back().push_back(match[1]);
+    }
+    return found;
+}
+
+TEST_F(RunnerTest, CountsTheTestsItRanAndThoseDisabled) {
+    const struct {
+        std::vector<std::string> args;
+        const char* counted;
+        bool disabledShown;
+    } cases[] = {
+        {{}, "4 passed, 0 failed", true},
+        {{"--gtest_filter=Sample.*-*Fails*"}, "2 passed, 0 failed", true},
+        {{"--gtest_filter=Other.*:Sample.Passes"}, "2 passed, 0 failed", false},
+    };
+    for (const auto& c : cases) {
+        const Finished finished = run(c.args);
+        const std::string label = c.args.empty() ? "every test" : c.args.front();
+        EXPECT_TRUE(exitedWith(finished.status, 0)) << label << "\n" << finished.output;
+        EXPECT_NE(finished.output.find(c.counted), std::string::npos) << label << "\n" << finished.output;
+        EXPECT_EQ(finished.output.find("  YOU HAVE 1 DISABLED TEST\n") != std::string::npos, c.disabledShown)
+            << label << "\n"
+            << finished.output;
+    }
+}
+
+TEST_F(RunnerTest, ShowsABriefFailureWithoutAPassLine) {
+    const Finished finished = run({"--gtest_brief=1"}, {"SAMPLE_FAIL=1"});
+    EXPECT_TRUE(exitedWith(finished.status, 1)) << finished.output;
+    for (const char* shown : {"failing on request", "[  FAILED  ] Sample.FailsOnRequest (", "3 passed, 1 failed"})
+        EXPECT_NE(finished.output.find(shown), std::string::npos) << shown << "\n" << finished.output;
+    EXPECT_EQ(finished.output.find("PASSED"), std::string::npos) << finished.output;
+}
+
+TEST_F(RunnerTest, ShufflesEachRoundWithTheNextSeed) {
+    const Finished finished = run({"--gtest_shuffle", "--gtest_random_seed=99998", "--gtest_repeat=3"});
+    EXPECT_TRUE(exitedWith(finished.status, 0)) << finished.output;
+    const std::regex seed(R"(Note: Randomizing tests' orders with a seed of (\d+) \.)");
+    std::vector<std::string> seeds;
+    for (std::sregex_iterator i(finished.output.begin(), finished.output.end(), seed), end; i != end; ++i)
+        seeds.push_back((*i)[1]);
+    EXPECT_EQ(seeds, (std::vector<std::string>{"99998", "99999", "1"})) << finished.output;
+
+    const auto ran = rounds(finished.output);
+    ASSERT_EQ(ran.size(), 3U) << finished.output;
+    bool reordered = false;
+    for (const auto& round : ran) {
+        EXPECT_TRUE(std::is_permutation(round.begin(), round.end(), kDeclared.begin(), kDeclared.end()))
+            << finished.output;
+        reordered = reordered || round != kDeclared;
+    }
+    EXPECT_TRUE(reordered) << finished.output;
+}
+
+TEST_F(RunnerTest, StartsTheProgramAndNotTheToolThatLoadedIt) {
+    const std::string tool = loader();
+    ASSERT_FALSE(tool.empty());
+    const Finished finished = run({"--gtest_filter=Sample.*"}, {}, true);
+    EXPECT_TRUE(exitedWith(finished.status, 0)) << finished.output;
+    EXPECT_NE(finished.output.find("3 passed, 0 failed"), std::string::npos) << finished.output;
+}
+
+TEST_F(RunnerTest, EndsTheRunningTestWhenStopped) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGKILL}) {
+        fs::remove(pidFile());
+        const pid_t runner =
+            start({"--gtest_filter=Sample.WaitsOnRequest:Sample.Passes"}, {"SAMPLE_PID_FILE=" + pidFile().string()});
+        ASSERT_TRUE(eventually([&] { return waitingTest() > 0 || waitpid(runner, nullptr, WNOHANG) == runner; }));
+        const pid_t test = waitingTest();
+        ASSERT_GT(test, 0) << strsignal(signal) << "\n" << finish(runner).output;
+        kill(runner, signal);
+        const Finished finished = finish(runner);
+        EXPECT_TRUE(WIFSIGNALED(finished.status) && WTERMSIG(finished.status) == signal) << strsignal(signal) << "\n"
+                                                                                         << finished.output;
+        if (signal == SIGKILL) {
+            EXPECT_TRUE(eventually([&] { return ended(test); }));
+        } else {
+            // The runner passes the signal on, so the test may clean up, and ends after it.
+            EXPECT_TRUE(ended(test)) << strsignal(signal);
+            std::ifstream note(pidFile().string() + ".stopped");
+            int stoppedBy = 0;
+            EXPECT_TRUE(note >> stoppedBy && stoppedBy == signal) << strsignal(signal);
+        }
+        if (!ended(test)) kill(test, SIGKILL);
+        fs::remove(pidFile().string() + ".stopped");
+    }
+}
+
+TEST_F(RunnerTest, RunsEveryTestInOneProcessWhenAsked) {
+    const Finished oneProcess = run({"--one-process"});
+    EXPECT_TRUE(exitedWith(oneProcess.status, 0)) << oneProcess.output;
+    EXPECT_NE(oneProcess.output.find("[  PASSED  ] 4 tests."), std::string::npos) << oneProcess.output;
+    EXPECT_EQ(oneProcess.output.find("process of its own"), std::string::npos) << oneProcess.output;
+
+    const Finished help = run({"--help"});
+    EXPECT_NE(help.output.find("--one-process"), std::string::npos) << help.output;
+}
+
+}  // namespace
