@@ -1,6 +1,8 @@
 #include "app/GameCanvas.h"
 
 #include <algorithm>
+#include <optional>
+#include <tuple>
 
 #include "account/screens/LoginScr.h"
 #include "app/GameMidlet.h"
@@ -31,6 +33,44 @@ void pulse(bool& flag, std::int64_t& lastTime, int periodMs) {
     flag = !flag && now - lastTime >= periodMs;
     if (flag) lastTime = now;
 }
+
+// What lies under a shown box or menu only animates: it sees none of the taps and keys, so the one that closes
+// the layer is used up by the layer.
+class HeldBackInput {
+public:
+    explicit HeldBackInput(bool keysToo) : keysToo_(keysToo) {
+        using C = GameCanvas;
+        pointer_ = {C::isPointerDown, C::isPointerClick,  C::isPointerJustDown, C::isPointerJustRelease,
+                    C::isPointerSelect, C::isPointerMove, C::isPointerEnd};
+        C::isPointerDown = C::isPointerClick = C::isPointerJustDown = C::isPointerJustRelease = false;
+        C::isPointerSelect = C::isPointerMove = C::isPointerEnd = false;
+        if (!keysToo_) return;
+        pressed_ = C::keyPressed;
+        released_ = C::keyReleased;
+        held_ = C::keyHold;
+        C::clearKeyPressed();
+        C::clearKeyHold();
+        C::keyReleased.fill(false);
+        C::keyAsciiPress = 0;
+    }
+    ~HeldBackInput() {
+        using C = GameCanvas;
+        std::tie(C::isPointerDown, C::isPointerClick, C::isPointerJustDown, C::isPointerJustRelease,
+                 C::isPointerSelect, C::isPointerMove, C::isPointerEnd) = pointer_;
+        if (!keysToo_) return;
+        // A menu leaves the keys pressed while its row slides, to act on them once it rests.
+        C::keyPressed = pressed_;
+        C::keyReleased = released_;
+        C::keyHold = held_;
+    }
+    HeldBackInput(const HeldBackInput&) = delete;
+    HeldBackInput& operator=(const HeldBackInput&) = delete;
+
+private:
+    bool keysToo_;
+    std::tuple<bool, bool, bool, bool, bool, bool, bool> pointer_;
+    Array<bool> pressed_, released_, held_;
+};
 
 Ref<InfoServer> shownServerNotice() {
     const bool inGame = GameCanvas::currentScreen && GameCanvas::currentScreen->isGameScr;
@@ -66,6 +106,7 @@ void GameCanvas::countTick() {
 }
 
 void GameCanvas::updateScreen() {
+    const bool layerShown = currentDialog || menu->showMenu;
     if (currentDialog) {
         currentDialog->update();
     } else if (menu->showMenu) {
@@ -73,8 +114,17 @@ void GameCanvas::updateScreen() {
         menu->updateMenuKey();
     }
     if (isLoading) return;
+    const bool pressWasOnLayer = pressOnLayer;
+    pressOnLayer = (layerShown || pressOnLayer) && isPointerDown;
+    std::optional<HeldBackInput> held;
+    if (layerShown) {
+        held.emplace(true);
+    } else if (pressWasOnLayer) {
+        // A press that began on a layer since gone ends there too.
+        held.emplace(false);
+    }
     currentScreen->update();
-    if (menu->showMenu || currentDialog) return;
+    if (layerShown || menu->showMenu || currentDialog) return;
     currentScreen->updateKey();
     currentScreen->updatePointer();
 }
