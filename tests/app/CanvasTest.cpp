@@ -166,6 +166,17 @@ TEST_F(CanvasTest, APressThatBeganOnABoxEndsThereWhenTheBoxGoesFirst) {
     EXPECT_EQ(probe->releases, 1);
 }
 
+TEST_F(CanvasTest, ALetterTypedOnAMenuIsNotTypedUnderItOnceTheMenuGoes) {
+    GameCanvas::menu->startAt(mVector<Ref<Command>>({makeRef<Command>("item", probe, 7)}));
+    tick(20);
+    keyDown(HostKey{'a'});
+    GameCanvas::menu->doCloseMenu();
+    probe->inputSeen = 0;
+    tick();
+    EXPECT_EQ(probe->inputSeen, 0);
+    keyUp(HostKey{'a'});
+}
+
 TEST_F(CanvasTest, AReleaseIsSeenOnceAndADragIsNoTap) {
     drag(10, 10, 29, 10);
     EXPECT_TRUE(GameCanvas::isPointerSelect);
