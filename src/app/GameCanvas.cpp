@@ -1,8 +1,9 @@
 #include "app/GameCanvas.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
-#include <tuple>
+#include <utility>
 
 #include "account/screens/LoginScr.h"
 #include "app/GameMidlet.h"
@@ -39,37 +40,35 @@ void pulse(bool& flag, std::int64_t& lastTime, int periodMs) {
 class HeldBackInput {
 public:
     explicit HeldBackInput(bool keysToo) : keysToo_(keysToo) {
-        using C = GameCanvas;
-        pointer_ = {C::isPointerDown, C::isPointerClick,  C::isPointerJustDown, C::isPointerJustRelease,
-                    C::isPointerSelect, C::isPointerMove, C::isPointerEnd};
-        C::isPointerDown = C::isPointerClick = C::isPointerJustDown = C::isPointerJustRelease = false;
-        C::isPointerSelect = C::isPointerMove = C::isPointerEnd = false;
+        for (std::size_t i = 0; i < pointerFlags().size(); ++i) pointer_[i] = std::exchange(*pointerFlags()[i], false);
         if (!keysToo_) return;
-        pressed_ = C::keyPressed;
-        released_ = C::keyReleased;
-        held_ = C::keyHold;
-        C::clearKeyPressed();
-        C::clearKeyHold();
-        C::keyReleased.fill(false);
-        C::keyAsciiPress = 0;
+        for (std::size_t i = 0; i < keyFlags().size(); ++i)
+            keys_[i] = std::exchange(*keyFlags()[i], Array<bool>(KeyIndex::kCount));
+        // Not given back: the letter was typed on the layer.
+        GameCanvas::keyAsciiPress = 0;
     }
     ~HeldBackInput() {
-        using C = GameCanvas;
-        std::tie(C::isPointerDown, C::isPointerClick, C::isPointerJustDown, C::isPointerJustRelease,
-                 C::isPointerSelect, C::isPointerMove, C::isPointerEnd) = pointer_;
+        for (std::size_t i = 0; i < pointerFlags().size(); ++i) *pointerFlags()[i] = pointer_[i];
         if (!keysToo_) return;
         // A menu leaves the keys pressed while its row slides, to act on them once it rests.
-        C::keyPressed = pressed_;
-        C::keyReleased = released_;
-        C::keyHold = held_;
+        for (std::size_t i = 0; i < keyFlags().size(); ++i) *keyFlags()[i] = keys_[i];
     }
     HeldBackInput(const HeldBackInput&) = delete;
     HeldBackInput& operator=(const HeldBackInput&) = delete;
 
 private:
+    static std::array<bool*, 7> pointerFlags() {
+        using C = GameCanvas;
+        return {&C::isPointerDown,   &C::isPointerClick, &C::isPointerJustDown, &C::isPointerJustRelease,
+                &C::isPointerSelect, &C::isPointerMove,  &C::isPointerEnd};
+    }
+    static std::array<Array<bool>*, 3> keyFlags() {
+        return {&GameCanvas::keyPressed, &GameCanvas::keyReleased, &GameCanvas::keyHold};
+    }
+
     bool keysToo_;
-    std::tuple<bool, bool, bool, bool, bool, bool, bool> pointer_;
-    Array<bool> pressed_, released_, held_;
+    std::array<bool, 7> pointer_{};
+    std::array<Array<bool>, 3> keys_;
 };
 
 Ref<InfoServer> shownServerNotice() {

@@ -204,8 +204,8 @@ TEST_F(SocialWindows, TheHighlightStopsAtTheLastMember) {
 TEST_F(SocialWindows, AVillagersWordsOverThePartyKeepItsHighlightFromTheKeys) {
     openParty(true);
     tapMember(0);
-    GameCanvas::menu->startAtNPC(mVector<Ref<Command>>({makeRef<Command>("Accept", GameCanvas::instance, 1)}),
-                                 nullptr, "Hello");
+    GameCanvas::menu->startAtNPC(mVector<Ref<Command>>({makeRef<Command>("Accept", GameCanvas::instance, 1)}), nullptr,
+                                 "Hello");
     press(HostKey::Down);
     EXPECT_EQ(iconBar()->party->indexRow, 0);
     tap(*GameCanvas::menu->next);
