@@ -114,7 +114,7 @@ void GameCanvas::updateScreen() {
     }
     if (isLoading) return;
     const bool pressWasOnLayer = pressOnLayer;
-    pressOnLayer = (layerShown || pressOnLayer) && isPointerDown;
+    if (!isPointerDown) pressOnLayer = false;
     std::optional<HeldBackInput> held;
     if (layerShown) {
         held.emplace(true);

@@ -181,7 +181,7 @@ private:
     static void updateTopNotice();
     void paintTopNotice();
 
-    // The pointer went down while a box or menu was shown; the rest of that press is the layer's.
+    // The pointer went down on a shown box or menu: the rest of that press is the layer's.
     static inline bool pressOnLayer = false;
 
     mGraphics g;

@@ -155,15 +155,21 @@ TEST_F(CanvasTest, ALayerOnTopUsesUpTheTapsAndKeysThatReachIt) {
     }
 }
 
-TEST_F(CanvasTest, APressThatBeganOnABoxEndsThereWhenTheBoxGoesFirst) {
-    GameCanvas::startOKDlg("Hello");
-    pointerDown(GameCanvas::hw, GameCanvas::hh);
-    GameCanvas::endDlg();
-    tick();
-    pointerUp(GameCanvas::hw, GameCanvas::hh);
-    EXPECT_EQ(probe->releases, 0);
+TEST_F(CanvasTest, APressEndsOnTheLayerItBeganOnThoughTheBoxGoesFirst) {
+    for (const bool onTheBox : {true, false}) {
+        SCOPED_TRACE(onTheBox ? "on the box" : "on the screen");
+        const int releases = probe->releases;
+        if (onTheBox) GameCanvas::startOKDlg("Hello");
+        pointerDown(GameCanvas::hw, GameCanvas::hh);
+        if (!onTheBox) GameCanvas::startOKDlg("Hello");
+        tick();
+        GameCanvas::endDlg();
+        tick();
+        pointerUp(GameCanvas::hw, GameCanvas::hh);
+        EXPECT_EQ(probe->releases - releases, onTheBox ? 0 : 1);
+    }
     tap(10, 10);
-    EXPECT_EQ(probe->releases, 1);
+    EXPECT_EQ(probe->releases, 2);
 }
 
 TEST_F(CanvasTest, ALetterTypedOnAMenuIsNotTypedUnderItOnceTheMenuGoes) {
