@@ -1,6 +1,9 @@
 #include "app/GameCanvas.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <utility>
 
 #include "account/screens/LoginScr.h"
 #include "app/GameMidlet.h"
@@ -31,6 +34,42 @@ void pulse(bool& flag, std::int64_t& lastTime, int periodMs) {
     flag = !flag && now - lastTime >= periodMs;
     if (flag) lastTime = now;
 }
+
+// What lies under a shown box or menu only animates: it sees none of the taps and keys, so the one that closes
+// the layer is used up by the layer.
+class HeldBackInput {
+public:
+    explicit HeldBackInput(bool keysToo) : keysToo_(keysToo) {
+        for (std::size_t i = 0; i < pointerFlags().size(); ++i) pointer_[i] = std::exchange(*pointerFlags()[i], false);
+        if (!keysToo_) return;
+        for (std::size_t i = 0; i < keyFlags().size(); ++i)
+            keys_[i] = std::exchange(*keyFlags()[i], Array<bool>(KeyIndex::kCount));
+        // Not given back: the letter was typed on the layer.
+        GameCanvas::keyAsciiPress = 0;
+    }
+    ~HeldBackInput() {
+        for (std::size_t i = 0; i < pointerFlags().size(); ++i) *pointerFlags()[i] = pointer_[i];
+        if (!keysToo_) return;
+        // A menu leaves the keys pressed while its row slides, to act on them once it rests.
+        for (std::size_t i = 0; i < keyFlags().size(); ++i) *keyFlags()[i] = keys_[i];
+    }
+    HeldBackInput(const HeldBackInput&) = delete;
+    HeldBackInput& operator=(const HeldBackInput&) = delete;
+
+private:
+    static std::array<bool*, 7> pointerFlags() {
+        using C = GameCanvas;
+        return {&C::isPointerDown,   &C::isPointerClick, &C::isPointerJustDown, &C::isPointerJustRelease,
+                &C::isPointerSelect, &C::isPointerMove,  &C::isPointerEnd};
+    }
+    static std::array<Array<bool>*, 3> keyFlags() {
+        return {&GameCanvas::keyPressed, &GameCanvas::keyReleased, &GameCanvas::keyHold};
+    }
+
+    bool keysToo_;
+    std::array<bool, 7> pointer_{};
+    std::array<Array<bool>, 3> keys_;
+};
 
 Ref<InfoServer> shownServerNotice() {
     const bool inGame = GameCanvas::currentScreen && GameCanvas::currentScreen->isGameScr;
@@ -66,6 +105,7 @@ void GameCanvas::countTick() {
 }
 
 void GameCanvas::updateScreen() {
+    const bool layerShown = currentDialog || menu->showMenu;
     if (currentDialog) {
         currentDialog->update();
     } else if (menu->showMenu) {
@@ -73,8 +113,17 @@ void GameCanvas::updateScreen() {
         menu->updateMenuKey();
     }
     if (isLoading) return;
+    const bool pressWasOnLayer = pressOnLayer;
+    if (!isPointerDown) pressOnLayer = false;
+    std::optional<HeldBackInput> held;
+    if (layerShown) {
+        held.emplace(true);
+    } else if (pressWasOnLayer) {
+        // A press that began on a layer since gone ends there too.
+        held.emplace(false);
+    }
     currentScreen->update();
-    if (menu->showMenu || currentDialog) return;
+    if (layerShown || menu->showMenu || currentDialog) return;
     currentScreen->updateKey();
     currentScreen->updatePointer();
 }

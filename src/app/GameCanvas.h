@@ -181,5 +181,8 @@ private:
     static void updateTopNotice();
     void paintTopNotice();
 
+    // The pointer went down on a shown box or menu: the rest of that press is the layer's.
+    static inline bool pressOnLayer = false;
+
     mGraphics g;
 };

@@ -104,6 +104,7 @@ void GameCanvas::onPointerPressed(int x, int y) {
     isPointerJustDown = isPointerDown = isPointerClick = true;
     isPointerJustRelease = isPointerSelect = isPointerMove = false;
     lastTimePress = mSystem::currentTimeMillis();
+    pressOnLayer = currentDialog || menu->showMenu;
     pxFirst = pxLast = px = x;
     pyFirst = pyLast = py = y;
     // Nothing else empties the trail.

@@ -1,7 +1,9 @@
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "account/AccountFixture.h"
+#include "account/screens/CreatCharScr.h"
 #include "account/screens/LanguageScr.h"
 #include "account/screens/SplashScr.h"
 #include "core/Music.h"
@@ -9,6 +11,7 @@
 #include "net/Controller.h"
 #include "net/Message.h"
 #include "platform/Device.h"
+#include "platform/Keyboard.h"
 #include "platform/Settings.h"
 #include "support/LoopbackPeer.h"
 #include "support/SentMessages.h"
@@ -214,6 +217,32 @@ TEST_F(LoginTest, ARefusalIsShownAndLeavesTheGuestButtonWorking) {
     tap(*GameCanvas::msgdlg->center);
     tap(*login()->cmdLoginGuest);
     EXPECT_THAT(takeLogins(), SizeIs(2));
+}
+
+TEST_F(LoginTest, AFieldUnderAMessageBoxTakesNoTap) {
+    const struct {
+        const char* name;
+        std::function<Ref<TField>()> field;
+    } cases[] = {
+        {"account", [] { return login()->tfUser; }},
+        {"password", [] { return login()->tfPass; }},
+        {"new character's name",
+         [this] {
+             receiveCharacters({});
+             return CreatCharScr::tAddName;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Ref<TField> field = c.field();
+        field->isFocus = false;
+        GameCanvas::startOKDlg("Có lỗi đăng nhập xảy ra. Vui lòng thử lại !");
+        tap(field->x + 10, field->y + 5);
+        EXPECT_FALSE(field->isFocus);
+        EXPECT_FALSE(Keyboard::current());
+        GameCanvas::endDlg();
+        tick();
+    }
 }
 
 TEST_F(LoginTest, AFailedConnectionEndsTheWaitAndTheGuestButtonTriesAgain) {

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "account/screens/LoginScr.h"
 #include "app/GameCanvas.h"
 #include "app/tScreen.h"
@@ -27,11 +30,21 @@ struct Probe : tScreen, IActionListener {
         ++updates;
         releases += GameCanvas::isPointerJustRelease ? 1 : 0;
         pulses += GameCanvas::isEff1 ? 1 : 0;
+        noteInput();
         failIfAsked();
     }
     void updateKey() override {
         ++keyUpdates;
+        noteInput();
         tScreen::updateKey();
+    }
+    void updatePointer() override { noteInput(); }
+    void noteInput() {
+        const auto any = [](const Array<bool>& keys) { return std::ranges::find(keys, true) != keys.end(); };
+        inputSeen += GameCanvas::isPointerDown || GameCanvas::isPointerJustRelease || any(GameCanvas::keyPressed) ||
+                             any(GameCanvas::keyHold) || GameCanvas::keyAsciiPress != 0
+                         ? 1
+                         : 0;
     }
     void paint(mGraphics& /*g*/) override { failIfAsked(); }
     void perform(int idAction, const std::any& /*p*/) override { actions.push_back(idAction); }
@@ -40,7 +53,7 @@ struct Probe : tScreen, IActionListener {
     }
 
     std::vector<int> keys, actions;
-    int updates = 0, keyUpdates = 0, releases = 0, pulses = 0;
+    int updates = 0, keyUpdates = 0, releases = 0, pulses = 0, inputSeen = 0;
     bool failing = false;
 };
 
@@ -112,6 +125,62 @@ TEST_F(CanvasTest, AnOpenMenuTakesTheKeysWhileTheScreenRunsOn) {
     EXPECT_TRUE(GameCanvas::keyHold[7]);
     EXPECT_GT(probe->updates, updates);
     EXPECT_EQ(probe->keyUpdates, keyUpdates);
+}
+
+TEST_F(CanvasTest, ALayerOnTopUsesUpTheTapsAndKeysThatReachIt) {
+    const struct {
+        const char* name;
+        std::function<void()> show;
+    } layers[] = {
+        {"message box", [] { GameCanvas::startOKDlg("Hello"); }},
+        {"menu", [this] { GameCanvas::menu->startAt(mVector<Ref<Command>>({makeRef<Command>("item", probe, 7)})); }},
+        {"villager panel", [] { GameCanvas::menu->startAtNPC({}, nullptr, "Hello"); }},
+    };
+    for (const auto& layer : layers) {
+        SCOPED_TRACE(layer.name);
+        layer.show();
+        tick(20);
+        probe->inputSeen = 0;
+        keyDown(HostKey::Left);
+        press(HostKey{'a'});
+        keyUp(HostKey::Left);
+        // Outside the box, the row and the words alike: it closes the layer.
+        tap(10, 10);
+        tick(20);
+        ASSERT_FALSE(GameCanvas::currentDialog || GameCanvas::menu->showMenu);
+        EXPECT_EQ(probe->inputSeen, 0);
+        EXPECT_THAT(probe->keys, ElementsAre());
+        tap(10, 10);
+        EXPECT_GT(probe->inputSeen, 0) << "the screen's own taps again";
+    }
+}
+
+TEST_F(CanvasTest, APressEndsOnTheLayerItBeganOnThoughTheBoxGoesFirst) {
+    for (const bool onTheBox : {true, false}) {
+        SCOPED_TRACE(onTheBox ? "on the box" : "on the screen");
+        const int releases = probe->releases;
+        if (onTheBox) GameCanvas::startOKDlg("Hello");
+        pointerDown(GameCanvas::hw, GameCanvas::hh);
+        if (!onTheBox) GameCanvas::startOKDlg("Hello");
+        tick();
+        GameCanvas::endDlg();
+        tick();
+        pointerUp(GameCanvas::hw, GameCanvas::hh);
+        EXPECT_EQ(probe->releases - releases, onTheBox ? 0 : 1);
+    }
+    tap(10, 10);
+    EXPECT_EQ(probe->releases, 2);
+}
+
+TEST_F(CanvasTest, ALetterTypedOnAMenuIsNotTypedUnderItOnceTheMenuGoes) {
+    GameCanvas::menu->startAt(mVector<Ref<Command>>({makeRef<Command>("item", probe, 7)}));
+    tick(20);
+    keyDown(HostKey{'a'});
+    GameCanvas::menu->doCloseMenu();
+    probe->inputSeen = 0;
+    tick();
+    EXPECT_EQ(probe->inputSeen, 0);
+    keyUp(HostKey{'a'});
 }
 
 TEST_F(CanvasTest, AReleaseIsSeenOnceAndADragIsNoTap) {

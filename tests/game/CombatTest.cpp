@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "app/GameCanvas.h"
 #include "game/GameScr.h"
 #include "game/QuickSlot.h"
@@ -223,6 +225,30 @@ TEST_F(Combat, AVillagerNoQuestNamesJustGreets) {
     ASSERT_TRUE(GameCanvas::menu->showMenu);
     EXPECT_EQ(GameCanvas::menu->menuItems.firstElement()->caption, "OK");
     EXPECT_EQ(npc->typeNV, Npc::kNoQuest);
+}
+
+TEST_F(Combat, TheTapThatShutsAVillagersWordsNeitherFightsNorDrinks) {
+    me()->cHP = 10;
+    addBagItem(3, kHealthPotion);
+    const Ref<Mob> mob = addMonster(9, kFar);
+    const Ref<Npc> npc = addNpc(3, kBeside);
+    const struct {
+        const char* name;
+        std::function<void()> tapUnder;
+    } cases[] = {{"monster", [&] { tapMonster(*mob); }}, {"potion button", [this] { tap(*hud()->btnUseHp); }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        me()->npcFocus = npc;
+        screen()->doFire();
+        ASSERT_TRUE(GameCanvas::menu->showMenu);
+        c.tapUnder();
+        tick(30);
+        EXPECT_FALSE(GameCanvas::menu->showMenu);
+        EXPECT_FALSE(me()->mobFocus.lock());
+        EXPECT_NE(me()->statusMe, Char::A_RUN);
+        EXPECT_TRUE(attacks().empty());
+        EXPECT_EQ(SentMessages::take(Cmd::ITEM), std::vector<Bytes>{});
+    }
 }
 
 TEST_F(Combat, TalkingThroughASkillButtonMakesItsSkillTheNextAttacks) {

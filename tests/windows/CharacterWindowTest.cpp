@@ -111,6 +111,23 @@ TEST_F(CharacterWindow, YesSellsOrDiscardsWhatTheQuestionNamed) {
     }
 }
 
+TEST_F(CharacterWindow, TheBagUnderAQuestionTakesNoTap) {
+    addBagItem(7, kHealthPotion, 3);
+    const auto bag = openTab<TabBag>(TabScreenNew::kBagTab);
+    tap(bagCell(7));
+    tap(*bag->cmdSale);
+    const std::string question = dialogText();
+    ASSERT_FALSE(question.empty());
+    // Below the drawn box, and still within its tap area.
+    tap(*bag->cmdXoaItem);
+    EXPECT_EQ(dialogText(), question);
+    tap(bag->cmdSelect->x + bag->cmdSelect->w - 5, bag->cmdSelect->y + bag->cmdSelect->h / 2);
+    EXPECT_EQ(dialogText(), question);
+    EXPECT_EQ(SentMessages::take(), SentMessages::List{});
+    answerYes();
+    EXPECT_EQ(SentMessages::take(Cmd::SELL_ITEM), Payloads{bytes({kHealthPotion})});
+}
+
 TEST_F(CharacterWindow, AnOversizedBagStillShowsItsButtons) {
     addBagItem(0, kSword);
     const Ref<Command> use = openTab<TabBag>(TabScreenNew::kBagTab)->cmdSelect;
@@ -248,6 +265,23 @@ TEST_F(CharacterWindow, TheSlotMenuAssignsASkillWithoutPressingTheButtonsUnderIt
     ASSERT_TRUE(tickUntil([] { return me()->mQuickslot[4]->idSkill == kFireBolt; }, 60));
     EXPECT_EQ(QuickSlot::idSkillGan[4], kFireBolt) << "saved";
     EXPECT_EQ(SentMessages::take(), SentMessages::List{});
+}
+
+TEST_F(CharacterWindow, TheTapThatShutsTheSlotMenuPressesNothingUnderIt) {
+    SkillTemplates::get(kFireBolt)->khoitaoLevel(3);
+    const auto tab = openTab<TabSkill>(TabScreenNew::kSkillTab);
+    tap(TabSkill::cell(kFireBolt));
+    for (const Ref<Command>& under : {tab->cmdNangCap, GameCanvas::AllInfo->cmdClose}) {
+        SCOPED_TRACE(under->caption);
+        tap(*tab->cmdGan);
+        tick(20);
+        ASSERT_TRUE(GameCanvas::menu->showMenu);
+        tap(*under);
+        tick(20);
+        EXPECT_FALSE(GameCanvas::menu->showMenu);
+        EXPECT_TRUE(GameScr::isBag);
+        EXPECT_EQ(SentMessages::take(), SentMessages::List{});
+    }
 }
 
 }  // namespace

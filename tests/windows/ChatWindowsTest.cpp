@@ -1,4 +1,6 @@
 #include "core/Types.h"
+#include "net/incoming/Dialogs.h"
+#include "platform/Keyboard.h"
 #include "ui/input/TField.h"
 #include "ui/text/mResources.h"
 #include "windows/WindowFixture.h"
@@ -158,6 +160,35 @@ TEST_F(ChatWindows, APrivateLineGoesToTheSelectedConversation) {
     tapPicker(TabChat::iconChat->grid, 5, 1);
     EXPECT_EQ(TabChat::tfCharFriend->getText(), "z:)z");
     EXPECT_FALSE(TabChat::gI()->isPaintListIcon);
+}
+
+TEST_F(ChatWindows, AQuestionOverTheOpenPanelKeepsItsFieldFromTapsAndTyping) {
+    togglePanel();
+    const Ref<TField> field = worldPage()->tfChar;
+    Incoming::askPlayer("Lan?", screen()->cmdComfirmFriend);
+    // Where the field lies within the box's tap area.
+    tap(field->x + field->width - 40, field->y + 5);
+    ASSERT_TRUE(GameCanvas::currentDialog);
+    type("abc");
+    tick();
+    EXPECT_FALSE(field->isFocus);
+    EXPECT_FALSE(Keyboard::current());
+    EXPECT_EQ(field->getText(), "");
+}
+
+TEST_F(ChatWindows, AQuestionOverPrivateChatKeepsTheConversationChosen) {
+    for (int id = 1; id <= 5; ++id) ChatPrivate::AddNewChater(id, "P" + std::to_string(id));
+    TabChat::gI()->switchToMe();
+    tap(90, 24);
+    ASSERT_EQ(TabChat::gI()->indexRow, 0);
+    Incoming::askPlayer("Lan?", screen()->cmdComfirmFriend);
+    // The fifth row, under the box.
+    tap(90, 136);
+    EXPECT_EQ(TabChat::gI()->indexRow, 0);
+    GameCanvas::endDlg();
+    TabChat::tfCharFriend->setText("a");
+    tap(*TabChat::cmdchat);
+    EXPECT_EQ(SentMessages::take(Cmd::CHAT), Payloads{bytes({Type_Chat::CHAT_FRIEND, 0, 1, 0, 1, 'a'})});
 }
 
 TEST_F(ChatWindows, ThePrivatePickerLeavesThePanelsPickerSeen) {

@@ -2,6 +2,7 @@
 #include "net/Contans.h"
 #include "platform/Clock.h"
 #include "ui/input/TField.h"
+#include "ui/menu/Menu.h"
 #include "windows/WindowFixture.h"
 #include "windows/chat/ChatPrivate.h"
 #include "windows/chat/TabChat.h"
@@ -198,6 +199,18 @@ TEST_F(SocialWindows, TheHighlightStopsAtTheLastMember) {
     EXPECT_EQ(iconBar()->party->indexRow, 2);
     press(HostKey::Up);
     EXPECT_EQ(iconBar()->party->indexRow, 1);
+}
+
+TEST_F(SocialWindows, AVillagersWordsOverThePartyKeepItsHighlightFromTheKeys) {
+    openParty(true);
+    tapMember(0);
+    GameCanvas::menu->startAtNPC(mVector<Ref<Command>>({makeRef<Command>("Accept", GameCanvas::instance, 1)}), nullptr,
+                                 "Hello");
+    press(HostKey::Down);
+    EXPECT_EQ(iconBar()->party->indexRow, 0);
+    tap(*GameCanvas::menu->next);
+    EXPECT_FALSE(GameCanvas::menu->showMenu);
+    EXPECT_EQ(iconBar()->party->indexRow, 0);
 }
 
 TEST_F(SocialWindows, APickBelowTheLastMemberKicksNobody) {
