@@ -30,6 +30,9 @@ namespace {
 
 class ChatPanelOverPlay : public WorldFixture {
 protected:
+    struct Point {
+        int x, y;
+    };
     static constexpr int kFriendId = 5, kBeside = kStartX + 30;
 
     std::vector<RoomObject> attacks() { return roomServer.takeRequests(RoomCommands::ATTACK); }
@@ -145,6 +148,84 @@ TEST_F(ChatPanelOverPlay, WhatOpensOverTheOpenPanelCanBeUsedAndClosedAndThePlaye
         EXPECT_NE(panel()->moveClose, wasOpen) << "its button works";
         if (panel()->moveClose) togglePanel();
     }
+}
+
+TEST_F(ChatPanelOverPlay, ATapOnTheOpenPanelAimsAtNothingUnderIt) {
+    togglePanel();
+    // Near enough to keep a focus, and under the panel, above its field.
+    constexpr int kUnder = kStartX - 40;
+    const Rect frame = panel()->frame();
+    const int tapY = floorAt(kUnder) - 20;
+    ASSERT_LT(kUnder - GameScr::cmx, frame.x + frame.w);
+
+    Ref<Mob> mob;
+    Ref<Char> player;
+    Ref<Npc> elder;
+    Ref<ItemMap> item;
+    // Each gives the map point to tap.
+    const struct {
+        const char* name;
+        std::function<Point()> add;
+        std::function<bool()> aimed;
+    } cases[] = {
+        {"monster",
+         [&] {
+             return Point{(mob = addMonster(9, kUnder))->x, tapY};
+         },
+         [&] { return me()->mobFocus == mob; }},
+        {"player",
+         [&] {
+             return Point{(player = addPlayer(kFriendId, kUnder))->cx, tapY};
+         },
+         [&] { return me()->charFocus == player; }},
+        {"villager",
+         [&] {
+             return Point{(elder = addNpc(3, kUnder))->cx, tapY};
+         },
+         [&] { return me()->npcFocus == elder; }},
+        // It settles lower, into the ground.
+        {"item",
+         [&] {
+             item = addGroundItem(33, kUnder);
+             tick(10);
+             return Point{item->x - 7, item->y - 14};
+         },
+         [&] { return me()->itemFocus == item; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        standAt(kStartX);
+        GameScr::vMob.removeAllElements();
+        GameScr::vNpc.removeAllElements();
+        GameScr::vItemMap.removeAllElements();
+        GameScr::vCharInMap.removeAllElements();
+        GameScr::vCharInMap.addElement(me());
+        const Point spot = c.add();
+        ASSERT_LT(spot.y - GameScr::cmy, panel()->fatherChat[0]->tfChar->y);
+        // Held far off, it keeps the automatic aim from taking what lies near.
+        me()->clearAllFocus();
+        me()->itemFocus = addGroundItem(40, kStartX + 200);
+        tick();
+        tapWorld(spot.x, spot.y);
+        EXPECT_FALSE(c.aimed());
+        EXPECT_EQ(me()->statusMe, Char::A_STAND) << "no run to it";
+        EXPECT_TRUE(attacks().empty());
+    }
+}
+
+TEST_F(ChatPanelOverPlay, ATapBesideTheOpenPanelStillAims) {
+    togglePanel();
+    const Rect frame = panel()->frame();
+    const int besideX = GameScr::cmx + frame.x + frame.w + 20;
+    const Ref<Char> player = addPlayer(kFriendId, besideX);
+    const Ref<Mob> mob = addMonster(9, besideX + 30);
+    tick();
+    tapWorld(player->cx, player->cy - 20);
+    EXPECT_EQ(me()->charFocus, player);
+    tapWorld(mob->x, mob->y - 10);
+    EXPECT_EQ(me()->mobFocus, mob);
+    tapWorld(mob->x, mob->y - 10);
+    EXPECT_EQ(attacks().size(), 1U);
 }
 
 }  // namespace

@@ -118,6 +118,13 @@ void GuiChatClanWorld::Paint(mGraphics& g) {
     GameScr::resetTranslate(g);
 }
 
+Rect GuiChatClanWorld::frame() const {
+    const auto& tile = loadImageInterface::imgChatRec;
+    const int bottomRow = (kFrameRows - 1) * Image::getHeight(tile);
+    return {x + xMove, y, kFrameColumns * Image::getWidth(tile),
+            bottomRow + Image::getHeight(loadImageInterface::imgChatConner_1)};
+}
+
 void GuiChatClanWorld::PaintFrameChat(mGraphics& g) const {
     const auto& tile = loadImageInterface::imgChatRec;
     const int left = x + xMove, w = Image::getWidth(tile), h = Image::getHeight(tile);

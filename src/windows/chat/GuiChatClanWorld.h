@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Array.h"
+#include "platform/Rect.h"
 #include "windows/chat/FatherChat.h"
 
 class mBitmap;
@@ -26,6 +27,8 @@ public:
     void perform(int idAction, const std::any& p) override;
     // Starts sliding out, and tells the icon bar.
     void shut();
+    // Where the frame is drawn now, in logical pixels; off the screen while the panel rests shut.
+    Rect frame() const;
 
     Array<Ref<FatherChat>> fatherChat;
     int x = 0, y = 0;
