@@ -18,6 +18,7 @@
 #include "ui/dialog/MsgDlg.h"
 #include "ui/input/TField.h"
 #include "ui/menu/Menu.h"
+#include "windows/chat/FatherChat.h"
 #include "windows/chat/GuiChatClanWorld.h"
 #include "windows/social/GuiContact.h"
 #include "windows/trade/TradeGui.h"
@@ -49,6 +50,16 @@ protected:
         Bytes payload = bytes({0, id >> 8, id, 0, 3, 'a', 's', 'k'});
         Message message(command, std::move(payload));
         Controller::gI()->onMessage(message);
+    }
+
+    // The partner asks, the player agrees, and the server starts the trade.
+    void tradeFromServer() {
+        receiveInvitation(Cmd::TRADE, kFriendId);
+        answerYes();
+        SentMessages::take();
+        Message opened(Cmd::TRADE, bytes({Contans::ACCEPT_INVITE_TRADE, 0, kFriendId}));
+        Controller::gI()->onMessage(opened);
+        tick();
     }
 
     void answerYes() {
@@ -107,16 +118,7 @@ TEST_F(ChatPanelOverPlay, WhatOpensOverTheOpenPanelCanBeUsedAndClosedAndThePlaye
              tick(10);
          },
          -1},
-        {"trade from the server", [] {},
-         [&] {
-             receiveInvitation(Cmd::TRADE, kFriendId);
-             answerYes();
-             SentMessages::take();
-             const Bytes opened = bytes({Contans::ACCEPT_INVITE_TRADE, 0, kFriendId});
-             Message message(Cmd::TRADE, opened);
-             Controller::gI()->onMessage(message);
-             tick();
-         },
+        {"trade from the server", [] {}, [&] { tradeFromServer(); },
          [] { return iconBar()->trade && MenuIcon::isShowTab; }, [&] { tap(*iconBar()->cmdClose); }, Cmd::TRADE},
         {"party from the server", [] {}, [&] { receiveInvitation(Cmd::PARTY, kFriendId); },
          [] { return GameCanvas::currentDialog != nullptr; }, [&] { answerYes(); }, Cmd::PARTY},
@@ -148,6 +150,23 @@ TEST_F(ChatPanelOverPlay, WhatOpensOverTheOpenPanelCanBeUsedAndClosedAndThePlaye
         EXPECT_NE(panel()->moveClose, wasOpen) << "its button works";
         if (panel()->moveClose) togglePanel();
     }
+}
+
+TEST_F(ChatPanelOverPlay, AWindowOverTheOpenPickerTakesThePickerAway) {
+    addPlayer(kFriendId, kBeside);
+    togglePanel();
+    const Ref<FatherChat> page = panel()->fatherChat[GuiChatClanWorld::CHAT_WORLD];
+    tap(*page->btnIconChat);
+    ASSERT_TRUE(page->iconChat);
+    tradeFromServer();
+    ASSERT_TRUE(iconBar()->trade);
+    tap(*iconBar()->cmdClose);
+    tick(40);
+    // Left behind, it would be drawn over the world with no input to close it.
+    EXPECT_FALSE(page->iconChat || GameScr::isPaintZone);
+    togglePanel();
+    tap(*page->btnIconChat);
+    EXPECT_TRUE(page->iconChat) << "it opens again";
 }
 
 TEST_F(ChatPanelOverPlay, ATapOnTheOpenPanelAimsAtNothingUnderIt) {

@@ -72,6 +72,13 @@ void GuiChatClanWorld::perform(int idAction, const std::any& p) {
 }
 
 void GuiChatClanWorld::shut() {
+    // Unlike the open button, a window of the icon bar shuts the panel over an open picker, which the shut panel
+    // would go on drawing without input.
+    for (const Ref<FatherChat>& chatPage : fatherChat) {
+        if (!chatPage->iconChat) continue;
+        chatPage->iconChat = nullptr;
+        GameScr::isPaintZone = false;
+    }
     setOpen(false);
 }
 

@@ -25,7 +25,7 @@ public:
     void updatePointer();
     void Paint(mGraphics& g);
     void perform(int idAction, const std::any& p) override;
-    // Starts sliding out, and tells the icon bar.
+    // Starts sliding out, and tells the icon bar. Closes an open picker.
     void shut();
     // Where the frame is drawn now, in logical pixels; off the screen while the panel rests shut.
     Rect frame() const;
