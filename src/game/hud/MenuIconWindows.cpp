@@ -46,7 +46,8 @@ void shutChatPanel() {
 }  // namespace
 
 void MenuIcon::pushWindow(int id) {
-    // Open under a window, the panel would be hidden and keep the keys from it. First, as shutting frees the input.
+    // Open under a window, the panel would be hidden and keep the keys from it. Shut first, as shutting gives the
+    // bar's input back to the icons.
     shutChatPanel();
     indexpICon = id;
     paintButtonClose = true;
