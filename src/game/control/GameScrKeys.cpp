@@ -42,6 +42,12 @@ void swallowUnusedKeys() {
     }
 }
 
+// Drawn over the world, so a tap on it is the panel's.
+bool isOnChatPanel(const GuiChatClanWorld& panel) {
+    const Rect frame = panel.frame();
+    return GameCanvas::isPointer(frame.x, frame.y, frame.w, frame.h);
+}
+
 }  // namespace
 
 void GameScr::keyPress(int keyCode) {
@@ -74,6 +80,7 @@ void GameScr::updateKey() {
     guiChatClanWorld->updatePointer();
     guiContact->UpdateKey();
 
+    handled |= isOnChatPanel(*guiChatClanWorld);
     if (handled || !GameCanvas::isPointerJustRelease || !selectTapTarget()) GameCanvas::clearKeyPressed();
 }
 

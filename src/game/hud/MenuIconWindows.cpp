@@ -38,9 +38,17 @@ void cancelTrade() {
     if (partner) Service::gI()->cancelTrade(Contans::CANCEL_TRADE, partner->charID);
 }
 
+void shutChatPanel() {
+    const Ref<GameScr> screen = GameCanvas::gameScr;
+    if (screen && screen->guiChatClanWorld->moveClose) screen->guiChatClanWorld->shut();
+}
+
 }  // namespace
 
 void MenuIcon::pushWindow(int id) {
+    // Open under a window, the panel would be hidden and keep the keys from it. Shut first, as shutting gives the
+    // bar's input back to the icons.
+    shutChatPanel();
     indexpICon = id;
     paintButtonClose = true;
     lastTab.addElement(std::to_string(id));
@@ -113,9 +121,7 @@ void MenuIcon::closeWindows() {
     for (const std::string& id : lastTab) dropWindow(Text::parseInt(id).value_or(kNone));
     lastTab.removeAllElements();
     isShowTab = false;
-
-    const Ref<GameScr> screen = GameCanvas::gameScr;
-    if (screen && screen->guiChatClanWorld->moveClose) screen->guiChatClanWorld->shut();
+    shutChatPanel();
 }
 
 void MenuIcon::dropWindow(int id) {

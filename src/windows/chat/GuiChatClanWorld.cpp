@@ -72,6 +72,13 @@ void GuiChatClanWorld::perform(int idAction, const std::any& p) {
 }
 
 void GuiChatClanWorld::shut() {
+    // Unlike the open button, a window of the icon bar shuts the panel over an open picker, which the shut panel
+    // would go on drawing without input.
+    for (const Ref<FatherChat>& chatPage : fatherChat) {
+        if (!chatPage->iconChat) continue;
+        chatPage->iconChat = nullptr;
+        GameScr::isPaintZone = false;
+    }
     setOpen(false);
 }
 
@@ -116,6 +123,13 @@ void GuiChatClanWorld::Paint(mGraphics& g) {
     bntOpen->paint(g);
     page()->paintContentChatWorld(g);
     GameScr::resetTranslate(g);
+}
+
+Rect GuiChatClanWorld::frame() const {
+    const auto& tile = loadImageInterface::imgChatRec;
+    const int bottomRow = (kFrameRows - 1) * Image::getHeight(tile);
+    return {x + xMove, y, kFrameColumns * Image::getWidth(tile),
+            bottomRow + Image::getHeight(loadImageInterface::imgChatConner_1)};
 }
 
 void GuiChatClanWorld::PaintFrameChat(mGraphics& g) const {

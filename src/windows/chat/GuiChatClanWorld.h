@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Array.h"
+#include "platform/Rect.h"
 #include "windows/chat/FatherChat.h"
 
 class mBitmap;
@@ -24,8 +25,10 @@ public:
     void updatePointer();
     void Paint(mGraphics& g);
     void perform(int idAction, const std::any& p) override;
-    // Starts sliding out, and tells the icon bar.
+    // Starts sliding out, and tells the icon bar. Closes an open picker.
     void shut();
+    // Where the frame is drawn now, in logical pixels; off the screen while the panel rests shut.
+    Rect frame() const;
 
     Array<Ref<FatherChat>> fatherChat;
     int x = 0, y = 0;
