@@ -245,6 +245,19 @@ TEST_F(LoginTest, AFieldUnderAMessageBoxTakesNoTap) {
     }
 }
 
+TEST_F(LoginTest, ABoxThatComesWhileAFieldIsTypedIntoTakesTheKeyboardAway) {
+    const TField& account = *login()->tfUser;
+    tap(account.x + 10, account.y + 5);
+    type("ann");
+    GameCanvas::startOKDlg("Có lỗi đăng nhập xảy ra. Vui lòng thử lại !");
+    tick();
+    EXPECT_FALSE(Keyboard::current());
+    type("xyz");
+    press(HostKey::Return);
+    EXPECT_EQ(account.getText(), "ann");
+    EXPECT_FALSE(GameCanvas::currentDialog) << "Return answers the box";
+}
+
 TEST_F(LoginTest, AFailedConnectionEndsTheWaitAndTheGuestButtonTriesAgain) {
     roomServer.acceptsConnections = false;
     loseConnection();

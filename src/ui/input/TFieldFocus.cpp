@@ -71,6 +71,11 @@ void TField::updateKeyboard() {
     if (text != agreedText) sendTextToKeyboard();
     showText(keyboard->text());
     agreedText = text;
+    // A box or menu that came over the field takes the keys; what was typed so far stays.
+    if (GameCanvas::screenUnderLayer) {
+        setFocusWithKb(false);
+        return;
+    }
     if (keyboard->isActive()) return;
     releaseKeyboard();
     isOKReturn = true;
