@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -162,6 +163,53 @@ std::vector<std::vector<std::string>> rounds(const std::string& output) {
     return found;
 }
 
+// What a report says: its counts, each suite with its count, and the tests it names, in their order.
+struct Reported {
+    int tests = -1;
+    int failures = -1;
+    std::vector<std::pair<std::string, int>> suites;
+    std::vector<std::string> names;
+
+    bool operator==(const Reported&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Reported& reported) {
+    out << reported.tests << " tests, " << reported.failures << " failures;";
+    for (const auto& [suite, tests] : reported.suites) out << " " << suite << " " << tests;
+    for (const std::string& name : reported.names) out << " " << name;
+    return out;
+}
+
+Reported readReport(const fs::path& path) {
+    std::ifstream file(path);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    Reported reported;
+    if (path.extension() == ".json") {
+        const nlohmann::json report = nlohmann::json::parse(text, nullptr, false);
+        if (!report.is_object()) return reported;
+        reported.tests = report.value("tests", -1);
+        reported.failures = report.value("failures", -1);
+        for (const auto& suite : report.value("testsuites", nlohmann::json::array())) {
+            reported.suites.emplace_back(suite.value("name", ""), suite.value("tests", -1));
+            for (const auto& test : suite.value("testsuite", nlohmann::json::array()))
+                reported.names.push_back(suite.value("name", "") + "." + test.value("name", ""));
+        }
+        return reported;
+    }
+    std::smatch match;
+    if (std::regex_search(text, match, std::regex(R"re(<testsuites tests="(\d+)" failures="(\d+)")re"))) {
+        reported.tests = std::stoi(match[1]);
+        reported.failures = std::stoi(match[2]);
+    }
+    const std::regex element(R"re(<testsuite name="([^"]+)" tests="(\d+)"|<testcase name="([^"]+)")re");
+    for (std::sregex_iterator i(text.begin(), text.end(), element), end; i != end; ++i) {
+        if ((*i)[1].matched) reported.suites.emplace_back((*i)[1], std::stoi((*i)[2]));
+        if ((*i)[3].matched && !reported.suites.empty())
+            reported.names.push_back(reported.suites.back().first + "." + (*i)[3].str());
+    }
+    return reported;
+}
+
 TEST_F(RunnerTest, CountsTheTestsItRanAndThoseDisabled) {
     const struct {
         std::vector<std::string> args;
@@ -253,6 +301,63 @@ TEST_F(RunnerTest, RunsEveryTestInOneProcessWhenAsked) {
 
     const Finished help = run({"--help"});
     EXPECT_NE(help.output.find("--one-process"), std::string::npos) << help.output;
+}
+
+// A run's report gathers every child's, a child killed before it wrote one included, while a run in one process
+// leaves the report to gtest.
+TEST_F(RunnerTest, ReportsEveryTestThatRan) {
+    const fs::path temporary = folder / "temporary";
+    fs::create_directories(temporary);
+    const std::string tmpdir = "TMPDIR=" + temporary.string();
+    const std::vector<std::string> failing{tmpdir, "SAMPLE_FAIL=1"};
+    const std::vector<std::string> killed{tmpdir, "SAMPLE_FAIL=1", "SAMPLE_PID_FILE=" + pidFile().string()};
+    const Reported gathered{4, 2, {{"Sample", 3}, {"Other", 1}}, kDeclared};
+    const struct {
+        std::vector<std::string> args;
+        const std::vector<std::string>& environment;
+        fs::path written;
+        const char* printed;
+        Reported expected;
+    } cases[] = {
+        {{"--gtest_output=xml:" + (folder / "run.xml").string()},
+         killed,
+         folder / "run.xml",
+         "2 passed, 2 failed",
+         gathered},
+        {{"--gtest_output=json:" + (folder / "runs").string() + "/"},
+         killed,
+         folder / "runs" / "runner-sample.json",
+         "2 passed, 2 failed",
+         gathered},
+        {{"--one-process", "--gtest_output=xml:" + (folder / "one.xml").string()},
+         failing,
+         folder / "one.xml",
+         "[  FAILED  ] 1 test,",
+         {5,
+          1,
+          {{"Sample", 4}, {"Other", 1}},
+          {"Sample.Passes", "Sample.FailsOnRequest", "Sample.WaitsOnRequest", "Sample.DISABLED_NeverRuns",
+           "Other.Passes"}}},
+        {{"--gtest_filter=Sample.FailsOnRequest", "--gtest_output=json:" + (folder / "single.json").string()},
+         failing,
+         folder / "single.json",
+         "[  FAILED  ] 1 test,",
+         {1, 1, {{"Sample", 1}}, {"Sample.FailsOnRequest"}}},
+    };
+    for (const auto& c : cases) {
+        fs::remove(pidFile());
+        const pid_t runner = start(c.args, c.environment);
+        if (&c.environment == &killed) {
+            ASSERT_TRUE(eventually([&] { return waitingTest() > 0 || waitpid(runner, nullptr, WNOHANG) == runner; }));
+            ASSERT_GT(waitingTest(), 0) << c.args.front() << "\n" << finish(runner).output;
+            kill(waitingTest(), SIGKILL);
+        }
+        const Finished finished = finish(runner);
+        EXPECT_TRUE(exitedWith(finished.status, 1)) << c.args.front() << "\n" << finished.output;
+        EXPECT_NE(finished.output.find(c.printed), std::string::npos) << c.args.front() << "\n" << finished.output;
+        EXPECT_EQ(readReport(c.written), c.expected) << c.args.front() << "\n" << finished.output;
+    }
+    EXPECT_TRUE(fs::is_empty(temporary));
 }
 
 }  // namespace

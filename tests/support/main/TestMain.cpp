@@ -17,10 +17,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "RunReport.h"
 
 namespace {
 
@@ -35,6 +38,7 @@ constexpr int kStopSignals[] = {SIGHUP, SIGINT, SIGTERM};
 
 volatile std::sig_atomic_t runningChild = 0;
 volatile std::sig_atomic_t stopSignal = 0;
+RunReport* runReport = nullptr;  // whose children's reports a stopped run removes
 
 // gtest's wildcards: '?' is any one character, '*' any run of them.
 bool matches(const char* pattern, const char* end, const char* name) {
@@ -195,6 +199,7 @@ void endIfStopped() {
     const int signal = stopSignal;
     if (signal == 0) return;
     std::fflush(nullptr);
+    if (runReport) runReport->discard();
     std::signal(signal, SIG_DFL);
     std::raise(signal);
     std::_Exit(128 + signal);
@@ -242,19 +247,25 @@ pid_t startChild(const std::string& program, std::vector<std::string>& args, int
     return child;
 }
 
+struct Ended {
+    bool passed;
+    std::string whyFailed;  // when the child's own lines may not say
+};
+
 // Runs one test in a child with the program's own arguments and an exact filter. Under --gtest_brief the child's
 // output is kept back unless the test fails.
-bool passesInChild(const std::string& program, std::vector<std::string> args, const std::string& test, bool brief) {
+Ended runInChild(const std::string& program, std::vector<std::string> args, const std::string& test, bool brief,
+                 const std::string& reportOption) {
     args.emplace_back(kChildFlag);
     args.push_back("--gtest_filter=" + test);
     args.emplace_back("--gtest_repeat=1");
     args.emplace_back("--gtest_shuffle=0");
+    if (!reportOption.empty()) args.push_back(reportOption);
     std::FILE* kept = brief ? std::tmpfile() : nullptr;
     const pid_t child = startChild(program, args, kept ? fileno(kept) : -1);
     int status = 0;
-    if (child < 0) {
-        std::printf("[  FAILED  ] %s could not start: %s\n", test.c_str(), std::strerror(errno));
-    } else {
+    const int startError = errno;
+    if (child >= 0) {
         while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
         }
         runningChild = 0;
@@ -269,12 +280,16 @@ bool passesInChild(const std::string& program, std::vector<std::string> args, co
         }
         std::fclose(kept);
     }
-    if (child > 0 && WIFSIGNALED(status))
-        std::printf("[  FAILED  ] %s was killed by signal %d (%s)\n", test.c_str(), WTERMSIG(status),
-                    strsignal(WTERMSIG(status)));
-    if (child > 0 && WIFEXITED(status) && WEXITSTATUS(status) > 1)
-        std::printf("[  FAILED  ] %s exited with status %d\n", test.c_str(), WEXITSTATUS(status));
-    return passed;
+    std::string whyFailed;
+    if (child < 0)
+        whyFailed = std::string("could not start: ") + std::strerror(startError);
+    else if (WIFSIGNALED(status))
+        whyFailed =
+            "was killed by signal " + std::to_string(WTERMSIG(status)) + " (" + strsignal(WTERMSIG(status)) + ")";
+    else if (WIFEXITED(status) && WEXITSTATUS(status) > 1)
+        whyFailed = "exited with status " + std::to_string(WEXITSTATUS(status));
+    if (!whyFailed.empty()) std::printf("[  FAILED  ] %s %s\n", test.c_str(), whyFailed.c_str());
+    return {passed, whyFailed};
 }
 
 int runEachInAProcess(const std::vector<std::string>& args, const Selection& selection) {
@@ -283,6 +298,8 @@ int runEachInAProcess(const std::vector<std::string>& args, const Selection& sel
     const int repeat = GTEST_FLAG_GET(repeat);
     const bool brief = GTEST_FLAG_GET(brief);
     const bool stopAtFailure = GTEST_FLAG_GET(fail_fast) || GTEST_FLAG_GET(break_on_failure);
+    std::optional<RunReport> report = RunReport::asked(GTEST_FLAG_GET(output), args.front());
+    runReport = report ? &*report : nullptr;
     std::printf("[==========] Running %zu tests, each in a process of its own.\n", countOf(selection));
     int passed = 0;
     std::vector<std::string> failed;
@@ -291,7 +308,9 @@ int runEachInAProcess(const std::vector<std::string>& args, const Selection& sel
         if (repeat != 1) std::printf("\nRepeating all tests (iteration %d) . . .\n\n", round);
         if (GTEST_FLAG_GET(shuffle)) std::printf("Note: Randomizing tests' orders with a seed of %d .\n", seed);
         for (const std::string& test : inOrder(selection, GTEST_FLAG_GET(shuffle) ? seed : 0)) {
-            if (passesInChild(program, args, test, brief)) {
+            const Ended ended = runInChild(program, args, test, brief, report ? report->nextChildOption() : "");
+            if (report) report->childEnded(test, ended.passed, ended.whyFailed);
+            if (ended.passed) {
                 ++passed;
             } else {
                 failed.push_back(repeat == 1 ? test : test + " (iteration " + std::to_string(round) + ")");
@@ -306,7 +325,9 @@ int runEachInAProcess(const std::vector<std::string>& args, const Selection& sel
     std::printf("%d passed, %zu failed\n", passed, failed.size());
     if (selection.disabled > 0)
         std::printf("\n  YOU HAVE %d DISABLED TEST%s\n\n", selection.disabled, selection.disabled == 1 ? "" : "S");
-    return failed.empty() ? 0 : 1;
+    const bool reported = !report || report->write();
+    runReport = nullptr;
+    return failed.empty() && reported ? 0 : 1;
 }
 
 }  // namespace
