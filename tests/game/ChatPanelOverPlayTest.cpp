@@ -181,27 +181,17 @@ TEST_F(ChatPanelOverPlay, ATapOnTheOpenPanelAimsAtNothingUnderIt) {
     Ref<Char> player;
     Ref<Npc> elder;
     Ref<ItemMap> item;
+    const auto above = [tapY](int x) { return Point{x, tapY}; };
     // Each gives the map point to tap.
     const struct {
         const char* name;
         std::function<Point()> add;
         std::function<bool()> aimed;
     } cases[] = {
-        {"monster",
-         [&] {
-             return Point{(mob = addMonster(9, kUnder))->x, tapY};
-         },
-         [&] { return me()->mobFocus == mob; }},
-        {"player",
-         [&] {
-             return Point{(player = addPlayer(kFriendId, kUnder))->cx, tapY};
-         },
+        {"monster", [&] { return above((mob = addMonster(9, kUnder))->x); }, [&] { return me()->mobFocus == mob; }},
+        {"player", [&] { return above((player = addPlayer(kFriendId, kUnder))->cx); },
          [&] { return me()->charFocus == player; }},
-        {"villager",
-         [&] {
-             return Point{(elder = addNpc(3, kUnder))->cx, tapY};
-         },
-         [&] { return me()->npcFocus == elder; }},
+        {"villager", [&] { return above((elder = addNpc(3, kUnder))->cx); }, [&] { return me()->npcFocus == elder; }},
         // It settles lower, into the ground.
         {"item",
          [&] {
