@@ -67,7 +67,7 @@ std::string seconds(double total) {
     return text.str();
 }
 
-std::string seconds(long long milliseconds) {
+std::string secondsIn(long long milliseconds) {
     return seconds(static_cast<double>(milliseconds) * 1e-3);
 }
 
@@ -264,7 +264,7 @@ std::string writtenXml(const XmlReport& run, long long startedAt, long long roun
                             R"(name="AllTests">)"
                           : run.model;
     std::string top = summedXml(model, run.tops);
-    setAttribute(top, "time", seconds(roundTime));
+    setAttribute(top, "time", secondsIn(roundTime));
     setAttribute(top, "timestamp", localTime(startedAt, false));
     text += top + "\n";
     for (const XmlSuite& suite : run.suites)
@@ -502,7 +502,7 @@ std::string RunReport::merged() const {
             "timestamp": "", "time": "0s", "name": "AllTests"})"));
         std::vector<std::string> madeUp;
         for (const auto& [report, isMadeUp] : reports) addJson(run, report, isMadeUp, madeUp);
-        if (run.contains("time")) run["time"] = seconds(roundTime_) + "s";
+        if (run.contains("time")) run["time"] = secondsIn(roundTime_) + "s";
         if (run.contains("timestamp")) run["timestamp"] = localTime(startedAt_, true);
         return run.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
     }
