@@ -4,11 +4,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -64,11 +67,35 @@ std::string seconds(double total) {
     return text.str();
 }
 
-// Test names hold no '.', so the first one ends the suite's name.
-std::pair<std::string, std::string> suiteAndName(const std::string& test) {
-    const std::size_t dot = test.find('.');
-    return {test.substr(0, dot), dot == std::string::npos ? test : test.substr(dot + 1)};
+std::string secondsIn(long long milliseconds) {
+    return seconds(static_cast<double>(milliseconds) * 1e-3);
 }
+
+// gtest's local time: to the millisecond in XML, and to the second with a "Z" in JSON. A test that never started has
+// the time 0.
+std::string localTime(long long milliseconds, bool json) {
+    const auto whole = static_cast<std::time_t>(milliseconds / 1000);
+    std::tm parts{};
+    if (!localtime_r(&whole, &parts)) return "";
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &parts);
+    if (json) return std::string(text) + "Z";
+    char fraction[8];
+    std::snprintf(fraction, sizeof fraction, ".%03d", static_cast<int>(milliseconds % 1000));
+    return text + std::string(fraction);
+}
+
+long long nowInMilliseconds() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// How a test that no child reported on shows, with the counts that it adds.
+struct Standing {
+    const char* status;
+    const char* result;
+    int failures, disabled, skipped;
+};
 
 // gtest's XML. A '<' outside CDATA always begins a tag, and an attribute's value holds no raw '<', '>' or '"'.
 
@@ -76,6 +103,7 @@ struct XmlSuite {
     std::string name;
     std::vector<std::string> tags;  // the opening tag in each child that ran one of its tests
     std::string body;               // the test case elements, as the children wrote them
+    bool madeUp = false;            // only tests that no child reported on, whose tag tells of no run
 };
 
 struct XmlReport {
@@ -115,20 +143,20 @@ std::string attribute(const std::string& tag, std::string_view name) {
     return found ? tag.substr(found->first, found->second) : "";
 }
 
+void setAttribute(std::string& tag, std::string_view name, const std::string& value) {
+    if (const auto found = findAttribute(tag, name)) tag.replace(found->first, found->second, value);
+}
+
 // The model tag, with each count and time that it has summed over the tags.
 std::string summedXml(std::string model, const std::vector<std::string>& tags) {
     for (const char* name : kCounts) {
-        const auto found = findAttribute(model, name);
-        if (!found) continue;
         long long sum = 0;
         for (const std::string& tag : tags) sum += std::atoll(attribute(tag, name).c_str());
-        model.replace(found->first, found->second, std::to_string(sum));
+        setAttribute(model, name, std::to_string(sum));
     }
-    if (const auto found = findAttribute(model, "time")) {
-        double sum = 0;
-        for (const std::string& tag : tags) sum += std::strtod(attribute(tag, "time").c_str(), nullptr);
-        model.replace(found->first, found->second, seconds(sum));
-    }
+    double sum = 0;
+    for (const std::string& tag : tags) sum += std::strtod(attribute(tag, "time").c_str(), nullptr);
+    setAttribute(model, "time", seconds(sum));
     return model;
 }
 
@@ -162,29 +190,50 @@ std::string escapedXml(const std::string& text) {
             case '>': escaped += "&gt;"; break;
             case '&': escaped += "&amp;"; break;
             case '"': escaped += "&quot;"; break;
+            case '\'': escaped += "&apos;"; break;
+            case '\t': escaped += "&#x09;"; break;
             case '\n': escaped += "&#x0A;"; break;
+            case '\r': escaped += "&#x0D;"; break;
             default: escaped += c;
         }
     }
     return escaped;
 }
 
-// For a child that wrote no report of its own.
-XmlReport unreportedXml(const std::string& test, const std::string& whyFailed) {
-    const auto [suite, name] = suiteAndName(test);
-    const std::string counts = std::string(R"( tests="1" failures=")") + (whyFailed.empty() ? "0" : "1") +
-                               R"(" disabled="0" skipped="0" errors="0" time="0")";
-    std::string body = "    <testcase name=\"" + escapedXml(name) +
-                       R"(" status="run" result="completed" time="0" classname=")" + escapedXml(suite) + "\"";
-    if (whyFailed.empty()) {
-        body += " />\n";
-    } else {
+std::string xmlAttribute(std::string_view name, const std::string& value) {
+    return " " + std::string(name) + "=\"" + escapedXml(value) + "\"";
+}
+
+// A test that no child reported on, in a report of its own.
+XmlReport madeUpXml(const RunReport::Test& test, const Standing& standing, const std::string& whyFailed) {
+    const std::string never = localTime(0, false);
+    const auto count = [](int n) { return std::to_string(n); };
+    std::string body = "    <testcase" + xmlAttribute("name", test.name);
+    if (test.valueParam) body += xmlAttribute("value_param", *test.valueParam);
+    if (test.typeParam) body += xmlAttribute("type_param", *test.typeParam);
+    body += xmlAttribute("file", test.file) + xmlAttribute("line", count(test.line)) +
+            xmlAttribute("status", standing.status) + xmlAttribute("result", standing.result) +
+            xmlAttribute("time", "0") + xmlAttribute("timestamp", never) + xmlAttribute("classname", test.suite);
+    const std::string where = test.file + ":" + count(test.line) + "\n";
+    if (standing.failures > 0) {
         body += ">\n      <failure message=\"" + escapedXml(whyFailed) + "\" type=\"\"><![CDATA[" + whyFailed +
                 "]]></failure>\n    </testcase>\n";
+    } else if (standing.skipped > 0) {
+        body += ">\n      <skipped message=\"" + escapedXml(where) + "\"><![CDATA[" + where +
+                "]]></skipped>\n    </testcase>\n";
+    } else {
+        body += " />\n";
     }
+    const std::string counts = xmlAttribute("tests", "1") + xmlAttribute("failures", count(standing.failures)) +
+                               xmlAttribute("disabled", count(standing.disabled));
+    const std::string rest = xmlAttribute("errors", "0") + xmlAttribute("time", "0") + xmlAttribute("timestamp", never);
     return {"",
-            {"<testsuites" + counts + ">"},
-            {{suite, {"<testsuite name=\"" + escapedXml(suite) + "\"" + counts + ">"}, body}}};
+            {"<testsuites" + counts + rest + xmlAttribute("name", "AllTests") + ">"},
+            {{test.suite,
+              {"<testsuite" + xmlAttribute("name", test.suite) + counts +
+               xmlAttribute("skipped", count(standing.skipped)) + rest + ">"},
+              body,
+              true}}};
 }
 
 void addXml(XmlReport& run, XmlReport child) {
@@ -195,19 +244,29 @@ void addXml(XmlReport& run, XmlReport child) {
             std::find_if(run.suites.begin(), run.suites.end(), [&](const auto& s) { return s.name == suite.name; });
         if (same == run.suites.end()) {
             run.suites.push_back(std::move(suite));
+            continue;
+        }
+        // A suite's tag tells of a child that ran one of its tests, when there is one.
+        if (same->madeUp && !suite.madeUp) {
+            same->tags.insert(same->tags.begin(), suite.tags.front());
+            same->madeUp = false;
         } else {
             same->tags.push_back(suite.tags.front());
-            same->body += suite.body;
         }
+        same->body += suite.body;
     }
 }
 
-std::string writtenXml(const XmlReport& run) {
+std::string writtenXml(const XmlReport& run, long long startedAt, long long roundTime) {
     std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     const std::string model =
-        run.model.empty() ? R"(<testsuites tests="0" failures="0" disabled="0" errors="0" time="0" name="AllTests">)"
+        run.model.empty() ? R"(<testsuites tests="0" failures="0" disabled="0" errors="0" time="0" timestamp="" )"
+                            R"(name="AllTests">)"
                           : run.model;
-    text += summedXml(model, run.tops) + "\n";
+    std::string top = summedXml(model, run.tops);
+    setAttribute(top, "time", secondsIn(roundTime));
+    setAttribute(top, "timestamp", localTime(startedAt, false));
+    text += top + "\n";
     for (const XmlSuite& suite : run.suites)
         text += "  " + summedXml(suite.tags.front(), suite.tags) + "\n" + suite.body + "  </testsuite>\n";
     return text + "</testsuites>\n";
@@ -244,31 +303,43 @@ std::optional<Json> readJson(const std::string& text) {
     return report;
 }
 
-Json unreportedJson(const std::string& test, const std::string& whyFailed) {
-    const auto [suite, name] = suiteAndName(test);
-    const int failures = whyFailed.empty() ? 0 : 1;
+// JSON writes the status and result in capitals.
+std::string upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+Json madeUpJson(const RunReport::Test& test, const Standing& standing, const std::string& whyFailed) {
+    const std::string never = localTime(0, true);
     Json testCase;
-    testCase["name"] = name;
-    testCase["status"] = "RUN";
-    testCase["result"] = "COMPLETED";
+    testCase["name"] = test.name;
+    if (test.valueParam) testCase["value_param"] = *test.valueParam;
+    if (test.typeParam) testCase["type_param"] = *test.typeParam;
+    testCase["file"] = test.file;
+    testCase["line"] = test.line;
+    testCase["status"] = upper(standing.status);
+    testCase["result"] = upper(standing.result);
+    testCase["timestamp"] = never;
     testCase["time"] = "0s";
-    testCase["classname"] = suite;
-    if (failures > 0) {
+    testCase["classname"] = test.suite;
+    if (standing.failures > 0) {
         Json failure;
         failure["failure"] = whyFailed;
         failure["type"] = "";
         testCase["failures"].push_back(failure);
     }
     Json suiteObject;
-    suiteObject["name"] = suite;
+    suiteObject["name"] = test.suite;
     Json report;
-    for (Json* object : {&suiteObject, &report}) {
+    for (Json* object : {&report, &suiteObject}) {
         (*object)["tests"] = 1;
-        (*object)["failures"] = failures;
-        (*object)["disabled"] = 0;
+        (*object)["failures"] = standing.failures;
+        (*object)["disabled"] = standing.disabled;
         (*object)["errors"] = 0;
+        (*object)["timestamp"] = never;
         (*object)["time"] = "0s";
     }
+    report["name"] = "AllTests";
     suiteObject["testsuite"].push_back(testCase);
     report["testsuites"].push_back(suiteObject);
     return report;
@@ -283,18 +354,29 @@ Json emptied(Json model) {
     return model;
 }
 
-void addJson(Json& run, const Json& child) {
+// The suites named in madeUp hold only tests that no child reported on.
+void addJson(Json& run, const Json& child, bool childMadeUp, std::vector<std::string>& madeUp) {
     addCounts(run, child);
     Json& suites = run["testsuites"];
     for (const Json& suite : child["testsuites"]) {
-        auto same =
-            std::find_if(suites.begin(), suites.end(), [&](const Json& s) { return s["name"] == suite["name"]; });
+        const std::string name = suite["name"];
+        auto same = std::find_if(suites.begin(), suites.end(), [&](const Json& s) { return s["name"] == name; });
         if (same == suites.end()) {
             suites.push_back(suite);
-        } else {
-            addCounts(*same, suite);
-            for (const Json& testCase : suite["testsuite"]) (*same)["testsuite"].push_back(testCase);
+            if (childMadeUp) madeUp.push_back(name);
+            continue;
         }
+        // A suite's own fields tell of a child that ran one of its tests, when there is one.
+        if (const auto mark = std::find(madeUp.begin(), madeUp.end(), name); mark != madeUp.end() && !childMadeUp) {
+            Json model = emptied(suite);
+            model.erase("testsuites");
+            addCounts(model, *same);
+            model["testsuite"] = (*same)["testsuite"];
+            *same = std::move(model);
+            madeUp.erase(mark);
+        }
+        addCounts(*same, suite);
+        for (const Json& testCase : suite["testsuite"]) (*same)["testsuite"].push_back(testCase);
     }
 }
 
@@ -331,27 +413,52 @@ std::optional<RunReport> RunReport::asked(const std::string& output, const std::
 }
 
 RunReport::RunReport(std::string format, std::string path, std::string folder)
-    : format_(std::move(format)), path_(std::move(path)), folder_(std::move(folder)) {}
+    : format_(std::move(format)), path_(std::move(path)), folder_(std::move(folder)), startedAt_(nowInMilliseconds()) {}
 
 RunReport::RunReport(RunReport&& other) noexcept
     : format_(std::move(other.format_)),
       path_(std::move(other.path_)),
       folder_(std::exchange(other.folder_, {})),
-      children_(std::move(other.children_)) {}
+      startedAt_(other.startedAt_),
+      roundTime_(other.roundTime_),
+      round_(other.round_),
+      entries_(std::move(other.entries_)) {}
 
 RunReport::~RunReport() {
     discard();
 }
 
-std::string RunReport::nextChildOption() const {
-    return "--gtest_output=" + format_ + ":" + folder_ + "/" + std::to_string(children_.size()) + "." + format_;
+void RunReport::startRound() {
+    std::error_code ignored;
+    for (const Entry& entry : entries_)
+        if (!entry.file.empty()) fs::remove(entry.file, ignored);
+    entries_.clear();
+    roundTime_ = 0;
+    ++round_;
 }
 
-void RunReport::childEnded(const std::string& test, bool passed, const std::string& whyFailed) {
-    const std::string file = folder_ + "/" + std::to_string(children_.size()) + "." + format_;
-    children_.push_back(
-        {test, file, passed,
+std::string RunReport::nextChildOption() const {
+    return "--gtest_output=" + format_ + ":" + folder_ + "/" + std::to_string(round_) + "-" +
+           std::to_string(entries_.size()) + "." + format_;
+}
+
+void RunReport::childEnded(const Test& test, bool passed, const std::string& whyFailed) {
+    const std::string option = nextChildOption();
+    entries_.push_back(
+        {test, Kind::Ran, option.substr(option.find(':') + 1), passed,
          passed ? "" : "the test's process " + (whyFailed.empty() ? "ended without a report" : whyFailed)});
+}
+
+void RunReport::disabled(const Test& test) {
+    entries_.push_back({test, Kind::Disabled, "", true, ""});
+}
+
+void RunReport::leftOut(const Test& test) {
+    entries_.push_back({test, Kind::LeftOut, "", true, ""});
+}
+
+void RunReport::roundEnded(long long milliseconds) {
+    roundTime_ = milliseconds;
 }
 
 bool RunReport::write() const {
@@ -369,27 +476,42 @@ void RunReport::discard() {
 // A child's own report is kept when it agrees with how the child ended: one that crashed, or failed after writing a
 // passing report, gets a test case saying why instead.
 std::string RunReport::merged() const {
+    const auto standing = [](const Entry& entry) -> Standing {
+        switch (entry.kind) {
+            case Kind::Ran: return {"run", "completed", entry.passed ? 0 : 1, 0, 0};
+            case Kind::Disabled: return {"notrun", "suppressed", 0, 1, 0};
+            case Kind::LeftOut: return {"run", "skipped", 0, 0, 1};
+        }
+        return {"run", "completed", 0, 0, 0};
+    };
     if (format_ == "json") {
         std::optional<Json> model;
-        std::vector<Json> reports;
-        for (const Child& child : children_) {
-            const auto text = readFile(child.file);
+        std::vector<std::pair<Json, bool>> reports;  // each with whether it was made up here
+        for (const Entry& entry : entries_) {
+            const auto text = entry.kind == Kind::Ran ? readFile(entry.file) : std::nullopt;
             auto own = text ? readJson(*text) : std::nullopt;
-            if (own && (own->value("failures", 0LL) == 0) != child.passed) own.reset();
+            if (own && (own->value("failures", 0LL) == 0) != entry.passed) own.reset();
             if (own && !model) model = *own;
-            reports.push_back(own ? *std::move(own) : unreportedJson(child.test, child.whyFailed));
+            if (own) {
+                reports.emplace_back(*std::move(own), false);
+            } else {
+                reports.emplace_back(madeUpJson(entry.test, standing(entry), entry.whyFailed), true);
+            }
         }
         Json run = emptied(model ? *model : Json::parse(R"({"tests": 0, "failures": 0, "disabled": 0, "errors": 0,
-            "time": "0s", "name": "AllTests"})"));
-        for (const Json& report : reports) addJson(run, report);
+            "timestamp": "", "time": "0s", "name": "AllTests"})"));
+        std::vector<std::string> madeUp;
+        for (const auto& [report, isMadeUp] : reports) addJson(run, report, isMadeUp, madeUp);
+        if (run.contains("time")) run["time"] = secondsIn(roundTime_) + "s";
+        if (run.contains("timestamp")) run["timestamp"] = localTime(startedAt_, true);
         return run.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
     }
     XmlReport run;
-    for (const Child& child : children_) {
-        const auto text = readFile(child.file);
+    for (const Entry& entry : entries_) {
+        const auto text = entry.kind == Kind::Ran ? readFile(entry.file) : std::nullopt;
         auto own = text ? readXml(*text) : std::nullopt;
-        if (own && (attribute(own->model, "failures") == "0") != child.passed) own.reset();
-        addXml(run, own ? std::move(*own) : unreportedXml(child.test, child.whyFailed));
+        if (own && (attribute(own->model, "failures") == "0") != entry.passed) own.reset();
+        addXml(run, own ? std::move(*own) : madeUpXml(entry.test, standing(entry), entry.whyFailed));
     }
-    return writtenXml(run);
+    return writtenXml(run, startedAt_, roundTime_);
 }

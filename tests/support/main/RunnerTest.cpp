@@ -29,6 +29,8 @@ namespace {
 
 const std::vector<std::string> kDeclared{"Sample.Passes", "Sample.FailsOnRequest", "Sample.WaitsOnRequest",
                                          "Other.Passes"};
+const std::vector<std::string> kReported{"Sample.Passes", "Sample.FailsOnRequest", "Sample.WaitsOnRequest",
+                                         "Sample.DISABLED_NeverRuns", "Other.Passes"};
 
 // The loader named in this program, which started by hand becomes /proc/self/exe.
 std::string loader() {
@@ -210,6 +212,65 @@ Reported readReport(const fs::path& path) {
     return reported;
 }
 
+std::string readText(const fs::path& path) {
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// A report less its times, and its run's time beside the sum of its suites' times.
+struct Untimed {
+    std::string report;
+    double time = -1;
+    double suitesTime = 0;
+};
+
+void dropTimes(nlohmann::json& value) {
+    if (value.is_object()) {
+        value.erase("time");
+        value.erase("timestamp");
+    }
+    if (value.is_structured())
+        for (auto& inner : value) dropTimes(inner);
+}
+
+Untimed untimed(const fs::path& path) {
+    const std::string text = readText(path);
+    Untimed found;
+    if (path.extension() == ".json") {
+        nlohmann::json report = nlohmann::json::parse(text, nullptr, false);
+        if (!report.is_object()) return found;
+        found.time = std::stod(report.value("time", "-1"));
+        for (const auto& suite : report.value("testsuites", nlohmann::json::array()))
+            found.suitesTime += std::stod(suite.value("time", "0"));
+        dropTimes(report);
+        found.report = report.dump(1);
+        return found;
+    }
+    const std::regex tag(R"(<(/?)(testsuites|testsuite|testcase|failure|skipped)\b([^>]*)>)");
+    const std::regex time(R"re( (time|timestamp)="([^"]*)")re");
+    for (std::sregex_iterator i(text.begin(), text.end(), tag), end; i != end; ++i) {
+        const std::string attributes = (*i)[3];
+        std::smatch seconds;
+        if (std::regex_search(attributes, seconds, std::regex(R"re( time="([^"]*)")re"))) {
+            if ((*i)[2] == "testsuites") found.time = std::stod(seconds[1]);
+            if ((*i)[2] == "testsuite") found.suitesTime += std::stod(seconds[1]);
+        }
+        found.report += "<" + (*i)[1].str() + (*i)[2].str() + std::regex_replace(attributes, time, "") + ">\n";
+    }
+    return found;
+}
+
+// The tests listed as skipped at the end of a run, with no round named.
+std::vector<std::string> listedAsSkipped(const std::string& output) {
+    std::vector<std::string> listed;
+    const std::regex line(R"(\[  SKIPPED \] (\S+)(?: \(iteration \d+\))?)");
+    std::istringstream lines(output);
+    std::smatch match;
+    for (std::string text; std::getline(lines, text);)
+        if (std::regex_match(text, match, line)) listed.push_back(match[1]);
+    return listed;
+}
+
 TEST_F(RunnerTest, CountsTheTestsItRanAndThoseDisabled) {
     const struct {
         std::vector<std::string> args;
@@ -311,7 +372,7 @@ TEST_F(RunnerTest, ReportsEveryTestThatRan) {
     const std::string tmpdir = "TMPDIR=" + temporary.string();
     const std::vector<std::string> failing{tmpdir, "SAMPLE_FAIL=1"};
     const std::vector<std::string> killed{tmpdir, "SAMPLE_FAIL=1", "SAMPLE_PID_FILE=" + pidFile().string()};
-    const Reported gathered{4, 2, {{"Sample", 3}, {"Other", 1}}, kDeclared};
+    const Reported gathered{5, 2, {{"Sample", 4}, {"Other", 1}}, kReported};
     const struct {
         std::vector<std::string> args;
         const std::vector<std::string>& environment;
@@ -333,11 +394,7 @@ TEST_F(RunnerTest, ReportsEveryTestThatRan) {
          failing,
          folder / "one.xml",
          "[  FAILED  ] 1 test,",
-         {5,
-          1,
-          {{"Sample", 4}, {"Other", 1}},
-          {"Sample.Passes", "Sample.FailsOnRequest", "Sample.WaitsOnRequest", "Sample.DISABLED_NeverRuns",
-           "Other.Passes"}}},
+         {5, 1, {{"Sample", 4}, {"Other", 1}}, kReported}},
         {{"--gtest_filter=Sample.FailsOnRequest", "--gtest_output=json:" + (folder / "single.json").string()},
          failing,
          folder / "single.json",
@@ -358,6 +415,44 @@ TEST_F(RunnerTest, ReportsEveryTestThatRan) {
         EXPECT_EQ(readReport(c.written), c.expected) << c.args.front() << "\n" << finished.output;
     }
     EXPECT_TRUE(fs::is_empty(temporary));
+}
+
+// A run over children reports as gtest does over the same run in one process: the last round, the disabled test, and
+// the tests that --gtest_fail_fast left out, which the run lists too. Its time is the run's own, which is longer than
+// its tests took.
+TEST_F(RunnerTest, ReportsWhatGtestReportsForTheSameRun) {
+    const std::vector<std::string> failing{"SAMPLE_FAIL=1"};
+    const struct {
+        std::vector<std::string> args;
+        std::vector<std::string> environment;
+    } cases[] = {
+        {{}, {}},
+        {{"--gtest_repeat=3"}, failing},
+        {{"--gtest_fail_fast"}, failing},
+        {{"--gtest_fail_fast", "--gtest_repeat=2"}, failing},
+        {{}, {"GTEST_TOTAL_SHARDS=2", "GTEST_SHARD_INDEX=1"}},
+    };
+    for (const auto& c : cases) {
+        for (const std::string format : {"xml", "json"}) {
+            std::string label = format;
+            for (const auto& setting : c.args) label += " " + setting;
+            for (const auto& setting : c.environment) label += " " + setting;
+            const fs::path own = folder / ("own." + format), gathered = folder / ("gathered." + format);
+            std::vector<std::string> args = c.args;
+            args.push_back("--gtest_output=" + format + ":" + gathered.string());
+            const Finished runner = run(args, c.environment);
+            args.back() = "--gtest_output=" + format + ":" + own.string();
+            args.emplace_back("--one-process");
+            const Finished gtest = run(args, c.environment);
+
+            EXPECT_EQ(runner.status, gtest.status) << label << "\n" << runner.output;
+            EXPECT_EQ(listedAsSkipped(runner.output), listedAsSkipped(gtest.output)) << label << "\n" << runner.output;
+            const Untimed expected = untimed(own), reported = untimed(gathered);
+            EXPECT_FALSE(expected.report.empty()) << label;
+            EXPECT_EQ(reported.report, expected.report) << label;
+            EXPECT_GT(reported.time, reported.suitesTime) << label;
+        }
+    }
 }
 
 }  // namespace

@@ -74,11 +74,21 @@ int fromEnvironment(const char* variable, int otherwise) {
 }
 
 struct Selection {
-    std::vector<std::vector<std::string>> suites;  // the tests to run, by suite, in gtest's order
-    int disabled = 0;                              // those the filter takes but that are left out for being disabled
+    // The tests to report, by suite, in gtest's order; the disabled ones among them are not run.
+    std::vector<std::vector<const testing::TestInfo*>> suites;
+    int disabled = 0;
 };
 
-// The tests that gtest would run in this process. A shard takes every n-th runnable test.
+bool staysDisabled(const testing::TestInfo& test) {
+    return !GTEST_FLAG_GET(also_run_disabled_tests) && (isDisabled(test.test_suite_name()) || isDisabled(test.name()));
+}
+
+std::string fullName(const testing::TestInfo& test) {
+    return std::string(test.test_suite_name()) + "." + test.name();
+}
+
+// The tests that gtest would report in this process. A shard takes every n-th runnable test, and a disabled test
+// goes with the shard of the runnable test after it.
 Selection selectedTests() {
     const int shards = std::max(1, fromEnvironment("GTEST_TOTAL_SHARDS", 1));
     const int shard = fromEnvironment("GTEST_SHARD_INDEX", 0);
@@ -87,18 +97,16 @@ Selection selectedTests() {
     const testing::UnitTest& unit = *testing::UnitTest::GetInstance();
     for (int i = 0; i < unit.total_test_suite_count(); ++i) {
         const testing::TestSuite& suite = *unit.GetTestSuite(i);
-        std::vector<std::string> names;
+        std::vector<const testing::TestInfo*> tests;
         for (int j = 0; j < suite.total_test_count(); ++j) {
             const testing::TestInfo& test = *suite.GetTestInfo(j);
-            const std::string name = std::string(suite.name()) + "." + test.name();
-            if (!passesFilter(GTEST_FLAG_GET(filter), name)) continue;
-            if (!GTEST_FLAG_GET(also_run_disabled_tests) && (isDisabled(suite.name()) || isDisabled(test.name()))) {
-                ++selection.disabled;
-                continue;
-            }
-            if (runnable++ % shards == shard) names.push_back(name);
+            if (!passesFilter(GTEST_FLAG_GET(filter), fullName(test))) continue;
+            const bool disabled = staysDisabled(test);
+            if ((disabled ? runnable : runnable++) % shards != shard) continue;
+            tests.push_back(&test);
+            selection.disabled += disabled ? 1 : 0;
         }
-        if (!names.empty()) selection.suites.push_back(std::move(names));
+        if (!tests.empty()) selection.suites.push_back(std::move(tests));
     }
     return selection;
 }
@@ -106,7 +114,7 @@ Selection selectedTests() {
 std::size_t countOf(const Selection& selection) {
     std::size_t count = 0;
     for (const auto& suite : selection.suites) count += suite.size();
-    return count;
+    return count - static_cast<std::size_t>(selection.disabled);
 }
 
 // A seed of 0 asks for one from the clock, as in gtest.
@@ -120,13 +128,13 @@ int firstSeed() {
 
 // As gtest does, the suites in a random order and the tests of each suite too. One seed always gives one order, and
 // 0 keeps gtest's own.
-std::vector<std::string> inOrder(Selection selection, int seed) {
+std::vector<const testing::TestInfo*> inOrder(Selection selection, int seed) {
     std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
     if (seed != 0) {
         std::shuffle(selection.suites.begin(), selection.suites.end(), random);
         for (auto& suite : selection.suites) std::shuffle(suite.begin(), suite.end(), random);
     }
-    std::vector<std::string> tests;
+    std::vector<const testing::TestInfo*> tests;
     for (auto& suite : selection.suites) tests.insert(tests.end(), suite.begin(), suite.end());
     return tests;
 }
@@ -292,37 +300,75 @@ Ended runInChild(const std::string& program, std::vector<std::string> args, cons
     return {passed, whyFailed};
 }
 
+RunReport::Test reportedAs(const testing::TestInfo& test) {
+    RunReport::Test shown{test.test_suite_name(), test.name(), test.file(), test.line(), {}, {}};
+    if (test.value_param()) shown.valueParam = test.value_param();
+    if (test.type_param()) shown.typeParam = test.type_param();
+    return shown;
+}
+
+void printList(const char* mark, const std::vector<std::string>& tests, bool counted) {
+    if (counted && !tests.empty())
+        std::printf("%s %zu test%s, listed below:\n", mark, tests.size(), tests.size() == 1 ? "" : "s");
+    for (const std::string& test : tests) std::printf("%s %s\n", mark, test.c_str());
+}
+
 int runEachInAProcess(const std::vector<std::string>& args, const Selection& selection) {
     catchStops();
     const std::string program = programPath();
     const int repeat = GTEST_FLAG_GET(repeat);
     const bool brief = GTEST_FLAG_GET(brief);
-    const bool stopAtFailure = GTEST_FLAG_GET(fail_fast) || GTEST_FLAG_GET(break_on_failure);
+    // As in gtest, a failure under --gtest_fail_fast skips the rest of its round, and the next round runs whole. A
+    // break on a failure ends the whole run, as a debugger's trap would.
+    const bool failFast = GTEST_FLAG_GET(fail_fast);
+    const bool breakOnFailure = GTEST_FLAG_GET(break_on_failure);
     std::optional<RunReport> report = RunReport::asked(GTEST_FLAG_GET(output), args.front());
     runReport = report ? &*report : nullptr;
     std::printf("[==========] Running %zu tests, each in a process of its own.\n", countOf(selection));
     int passed = 0;
-    std::vector<std::string> failed;
+    std::vector<std::string> failed, skipped;
     int seed = firstSeed();
-    for (int round = 1; (repeat < 0 || round <= repeat) && !(stopAtFailure && !failed.empty()); ++round) {
+    for (int round = 1; (repeat < 0 || round <= repeat) && !(breakOnFailure && !failed.empty()); ++round) {
         if (repeat != 1) std::printf("\nRepeating all tests (iteration %d) . . .\n\n", round);
         if (GTEST_FLAG_GET(shuffle)) std::printf("Note: Randomizing tests' orders with a seed of %d .\n", seed);
-        for (const std::string& test : inOrder(selection, GTEST_FLAG_GET(shuffle) ? seed : 0)) {
-            const Ended ended = runInChild(program, args, test, brief, report ? report->nextChildOption() : "");
-            if (report) report->childEnded(test, ended.passed, ended.whyFailed);
+        const std::string inRound = repeat == 1 ? "" : " (iteration " + std::to_string(round) + ")";
+        const auto roundStart = std::chrono::steady_clock::now();
+        if (report) report->startRound();
+        bool roundFailed = false;
+        for (const testing::TestInfo* test : inOrder(selection, GTEST_FLAG_GET(shuffle) ? seed : 0)) {
+            if (staysDisabled(*test)) {
+                if (report) report->disabled(reportedAs(*test));
+                continue;
+            }
+            const std::string name = fullName(*test);
+            if (roundFailed && breakOnFailure) break;
+            if (roundFailed && failFast) {
+                if (report) report->leftOut(reportedAs(*test));
+                skipped.push_back(name + inRound);
+                continue;
+            }
+            const Ended ended = runInChild(program, args, name, brief, report ? report->nextChildOption() : "");
+            if (report) report->childEnded(reportedAs(*test), ended.passed, ended.whyFailed);
             if (ended.passed) {
                 ++passed;
             } else {
-                failed.push_back(repeat == 1 ? test : test + " (iteration " + std::to_string(round) + ")");
-                if (stopAtFailure) break;
+                failed.push_back(name + inRound);
+                roundFailed = true;
             }
         }
+        if (report)
+            report->roundEnded(
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - roundStart)
+                    .count());
         seed = seed == kMaxSeed ? 1 : seed + 1;
     }
     const std::size_t ran = passed + failed.size();
     std::printf("[==========] %zu test%s ran, each in a process of its own.\n", ran, ran == 1 ? "" : "s");
-    for (const std::string& test : failed) std::printf("[  FAILED  ] %s\n", test.c_str());
-    std::printf("%d passed, %zu failed\n", passed, failed.size());
+    printList("[  SKIPPED ]", skipped, true);
+    printList("[  FAILED  ]", failed, false);
+    std::printf("%d passed, %zu failed", passed, failed.size());
+    if (!skipped.empty()) std::printf(", %zu skipped", skipped.size());
+    std::printf("\n");
     if (selection.disabled > 0)
         std::printf("\n  YOU HAVE %d DISABLED TEST%s\n\n", selection.disabled, selection.disabled == 1 ? "" : "S");
     const bool reported = !report || report->write();
