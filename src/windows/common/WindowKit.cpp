@@ -1,5 +1,7 @@
 #include "windows/common/WindowKit.h"
 
+#include <utility>
+
 #include "app/GameCanvas.h"
 #include "app/tScreen.h"
 #include "game/GameScr.h"
@@ -15,6 +17,14 @@
 #include "world/character/Char.h"
 
 namespace {
+
+bool pressUsed = false;
+// Steps inside a held-back one see no pointer, which says nothing of the press.
+int heldDepth = 0;
+
+void forgetRelease() {
+    GameCanvas::isPointerClick = GameCanvas::isPointerJustRelease = GameCanvas::isPointerSelect = false;
+}
 
 void consumeAndPerform(const Ref<Command>& cmd) {
     tScreen::consumeTap();
@@ -76,6 +86,48 @@ bool WindowKit::performIfTappedOrKey(const Ref<Command>& cmd, int keyIndex) {
     if (!GameCanvas::isKeyPressed(keyIndex)) return performIfTapped(cmd);
     consumeAndPerform(cmd);
     return true;
+}
+
+void WindowKit::usePress() {
+    pressUsed = true;
+    forgetRelease();
+}
+
+bool WindowKit::isPressUsed() {
+    // Only a new press sets the click flag, which the used one has lost.
+    if (heldDepth == 0 &&
+        (GameCanvas::isPointerClick || (!GameCanvas::isPointerDown && !GameCanvas::isPointerJustRelease))) {
+        pressUsed = false;
+    }
+    return pressUsed;
+}
+
+WindowKit::PointerHeldBack::PointerHeldBack(bool hold) {
+    if (isPressUsed()) {
+        forgetRelease();
+        hold = true;
+    }
+    held_ = hold;
+    if (!held_) return;
+    ++heldDepth;
+    using C = GameCanvas;
+    down_ = std::exchange(C::isPointerDown, false);
+    click_ = std::exchange(C::isPointerClick, false);
+    justRelease_ = std::exchange(C::isPointerJustRelease, false);
+    select_ = std::exchange(C::isPointerSelect, false);
+    move_ = std::exchange(C::isPointerMove, false);
+}
+
+// The press goes on beyond the step: the next tick must still see the finger down.
+WindowKit::PointerHeldBack::~PointerHeldBack() {
+    if (!held_) return;
+    --heldDepth;
+    using C = GameCanvas;
+    C::isPointerDown = down_;
+    C::isPointerClick = click_;
+    C::isPointerJustRelease = justRelease_;
+    C::isPointerSelect = select_;
+    C::isPointerMove = move_;
 }
 
 void WindowKit::updateListUnder(const mVector<Ref<Command>>& buttons, Scroll& list) {

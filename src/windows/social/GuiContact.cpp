@@ -48,6 +48,8 @@ void GuiContact::Update() {
     if (option < 0 || option >= scrMain->nITEM) return;
     run(option);
     WindowKit::closeBarWindows();
+    // A long press chooses while the finger is still down; its release is not the map's.
+    WindowKit::usePress();
 }
 
 void GuiContact::run(int option) const {
