@@ -137,6 +137,50 @@ TEST_F(ChatWindows, ThePickerAppendsACodeAndItsSpareCellsChooseNothing) {
     EXPECT_FALSE(worldPage()->iconChat || GameScr::isPaintZone);
 }
 
+// The send button sends over the open picker, as it is the first to see the tap; the rest only close the picker.
+TEST_F(ChatWindows, ATapBesideThePanelsPickerOnlyClosesIt) {
+    struct Case {
+        const char* control;
+        std::function<void()> first, second;
+        std::function<bool()> acted;
+    };
+    const auto field = [] { return worldPage()->tfChar; };
+    const auto tapField = [&, this] { tap(field()->x + 20, field()->y + 5); };
+    const auto tapSend = [this] { tap(*worldPage()->btnChat); };
+    const std::vector<Case> cases = {
+        {"field", tapField, tapField, [&] { return field()->isFocus; }},
+        {"clan tab", [this] { tap(panel()->x + 35 + GuiChatClanWorld::xMove + 15, GameCanvas::h - 40); },
+         [this] { tap(panel()->x + 35 + GuiChatClanWorld::xMove + 15, GameCanvas::h - 40); },
+         [] { return panel()->selectTab == GuiChatClanWorld::CHAT_CLAN; }},
+        // Held on an emoticon until it is chosen, then let go on the send button.
+        {"send, after a long press in the picker",
+         [this] {
+             const Rect grid = worldPage()->iconChat->grid;
+             pointerDown(grid.x + 14, grid.y + 14);
+             tick(10);
+             const Ref<Command> send = worldPage()->btnChat;
+             pointerUp(send->x + send->w / 2, send->y + send->h / 2);
+         },
+         tapSend, [] { return !SentMessages::take(Cmd::CHAT).empty(); }},
+    };
+    togglePanel();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        panel()->selectTab = GuiChatClanWorld::CHAT_WORLD;
+        field()->setText("hi");
+        tap(*worldPage()->btnIconChat);
+        ASSERT_TRUE(worldPage()->iconChat);
+        c.first();
+        tick();
+        EXPECT_FALSE(worldPage()->iconChat || GameScr::isPaintZone);
+        EXPECT_FALSE(c.acted()) << "the tap that closed the picker reached what lay under it";
+        c.second();
+        tick();
+        EXPECT_TRUE(c.acted());
+        field()->setFocusWithKb(false);
+    }
+}
+
 TEST_F(ChatWindows, APrivateLineGoesToTheSelectedConversation) {
     TabChat::gI()->switchToMe();
     const auto send = [&](const char* text) {
