@@ -19,6 +19,9 @@
 namespace {
 
 bool pressUsed = false;
+// The tick in which the used press came up, or -1 while it is down. Commands clear the pointer when they act, so
+// the down flag cannot tell a resting finger from a lifted one; the release flag, seen in its tick, can.
+int releaseTick = -1;
 // Steps inside a held-back one see no pointer, which says nothing of the press.
 int heldDepth = 0;
 
@@ -90,14 +93,17 @@ bool WindowKit::performIfTappedOrKey(const Ref<Command>& cmd, int keyIndex) {
 
 void WindowKit::usePress() {
     pressUsed = true;
+    releaseTick = GameCanvas::isPointerDown ? -1 : GameCanvas::gameTick;
     forgetRelease();
 }
 
 bool WindowKit::isPressUsed() {
+    if (!pressUsed || heldDepth > 0) return pressUsed;
     // Only a new press sets the click flag, which the used one has lost.
-    if (heldDepth == 0 &&
-        (GameCanvas::isPointerClick || (!GameCanvas::isPointerDown && !GameCanvas::isPointerJustRelease))) {
+    if (GameCanvas::isPointerClick || (releaseTick >= 0 && releaseTick != GameCanvas::gameTick)) {
         pressUsed = false;
+    } else if (GameCanvas::isPointerJustRelease) {
+        releaseTick = GameCanvas::gameTick;
     }
     return pressUsed;
 }

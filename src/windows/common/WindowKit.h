@@ -41,8 +41,9 @@ bool performIfTappedOrKey(const Ref<Command>& cmd, int keyIndex);
 
 // A press that hid or closed a layer of a window is used up there: its moves and its release reach nothing else.
 // The rest of the current tick no longer sees a tap or a release; PointerHeldBack keeps the moves from later steps.
+// Call it before performing a command, which clears the pointer.
 void usePress();
-// True from usePress() to the end of that press. It forgets the press once it is up, or when a new one begins.
+// True from usePress() to the end of the tick in which that press comes up, or until a new press begins.
 bool isPressUsed();
 
 // Keeps the pointer from a step of a screen or window for its span: while a used-up press lasts, or when `hold`.

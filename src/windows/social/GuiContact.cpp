@@ -46,13 +46,11 @@ void GuiContact::Update() {
     // The list has no rows until it is painted.
     const int option = std::exchange(scrMain->selectedItem, -1);
     if (option < 0 || option >= scrMain->nITEM) return;
-    // A long press chooses while the finger is still down, and its release is not the map's. The close button
-    // forgets the pointer, which must still show that finger until it is lifted.
-    const bool stillDown = GameCanvas::isPointerDown;
+    // A long press chooses while the finger is still down, and its release is not the map's. Before the close
+    // button, which forgets the pointer.
+    WindowKit::usePress();
     run(option);
     WindowKit::closeBarWindows();
-    GameCanvas::isPointerDown = stillDown;
-    WindowKit::usePress();
 }
 
 void GuiContact::run(int option) const {
