@@ -271,15 +271,23 @@ TEST_F(CharacterWindow, TheTapThatShutsTheSlotMenuPressesNothingUnderIt) {
     SkillTemplates::get(kFireBolt)->khoitaoLevel(3);
     const auto tab = openTab<TabSkill>(TabScreenNew::kSkillTab);
     tap(TabSkill::cell(kFireBolt));
-    for (const Ref<Command>& under : {tab->cmdNangCap, GameCanvas::AllInfo->cmdClose}) {
-        SCOPED_TRACE(under->caption);
+    const auto area = [](const Ref<Command>& button) { return Rect{button->x, button->y, button->w, button->h}; };
+    const struct {
+        const char* under;
+        Rect area;
+    } cases[] = {{"Nâng cấp", area(tab->cmdNangCap)},
+                 {"close", area(GameCanvas::AllInfo->cmdClose)},
+                 {"another skill", TabSkill::cell(kSlash)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.under);
         tap(*tab->cmdGan);
         tick(20);
         ASSERT_TRUE(GameCanvas::menu->showMenu);
-        tap(*under);
+        tap(c.area);
         tick(20);
         EXPECT_FALSE(GameCanvas::menu->showMenu);
         EXPECT_TRUE(GameScr::isBag);
+        EXPECT_EQ(TabSkill::skillIndex, SkillTemplates::get(kFireBolt));
         EXPECT_EQ(SentMessages::take(), SentMessages::List{});
     }
 }

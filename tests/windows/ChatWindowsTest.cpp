@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include "core/Types.h"
 #include "net/incoming/Dialogs.h"
 #include "platform/Keyboard.h"
@@ -134,6 +137,50 @@ TEST_F(ChatWindows, ThePickerAppendsACodeAndItsSpareCellsChooseNothing) {
     EXPECT_FALSE(worldPage()->iconChat || GameScr::isPaintZone);
 }
 
+// The send button sends over the open picker, as it is the first to see the tap; the rest only close the picker.
+TEST_F(ChatWindows, ATapBesideThePanelsPickerOnlyClosesIt) {
+    struct Case {
+        const char* control;
+        std::function<void()> first, second;
+        std::function<bool()> acted;
+    };
+    const auto field = [] { return worldPage()->tfChar; };
+    const auto tapField = [&, this] { tap(field()->x + 20, field()->y + 5); };
+    const auto tapSend = [this] { tap(*worldPage()->btnChat); };
+    const std::vector<Case> cases = {
+        {"field", tapField, tapField, [&] { return field()->isFocus; }},
+        {"clan tab", [this] { tap(panel()->x + 35 + GuiChatClanWorld::xMove + 15, GameCanvas::h - 40); },
+         [this] { tap(panel()->x + 35 + GuiChatClanWorld::xMove + 15, GameCanvas::h - 40); },
+         [] { return panel()->selectTab == GuiChatClanWorld::CHAT_CLAN; }},
+        // Held on an emoticon until it is chosen, then let go on the send button.
+        {"send, after a long press in the picker",
+         [this] {
+             const Rect grid = worldPage()->iconChat->grid;
+             pointerDown(grid.x + 14, grid.y + 14);
+             tick(10);
+             const Ref<Command> send = worldPage()->btnChat;
+             pointerUp(send->x + send->w / 2, send->y + send->h / 2);
+         },
+         tapSend, [] { return !SentMessages::take(Cmd::CHAT).empty(); }},
+    };
+    togglePanel();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        panel()->selectTab = GuiChatClanWorld::CHAT_WORLD;
+        field()->setText("hi");
+        tap(*worldPage()->btnIconChat);
+        ASSERT_TRUE(worldPage()->iconChat);
+        c.first();
+        tick();
+        EXPECT_FALSE(worldPage()->iconChat || GameScr::isPaintZone);
+        EXPECT_FALSE(c.acted()) << "the tap that closed the picker reached what lay under it";
+        c.second();
+        tick();
+        EXPECT_TRUE(c.acted());
+        field()->setFocusWithKb(false);
+    }
+}
+
 TEST_F(ChatWindows, APrivateLineGoesToTheSelectedConversation) {
     TabChat::gI()->switchToMe();
     const auto send = [&](const char* text) {
@@ -213,6 +260,50 @@ TEST_F(ChatWindows, AnEmoticonPickedOverTheListLeavesTheConversation) {
     tick(2);
     EXPECT_EQ(TabChat::tfCharFriend->getText(), NodeChat::maEmo[2]);
     EXPECT_EQ(chat->indexRow, 0);
+}
+
+// Each row is a control of the private chat under the picker, and what its tap does when no picker is shown.
+TEST_F(ChatWindows, ATapOutsideThePrivatePickerOnlyHidesIt) {
+    struct Case {
+        const char* control;
+        std::function<void()> tap;
+        std::function<bool()> acted;
+    };
+    const auto field = [] { return TabChat::tfCharFriend; };
+    const std::vector<Case> cases = {
+        {"send", [this] { tap(*TabChat::cmdchat); }, [] { return !SentMessages::take(Cmd::CHAT).empty(); }},
+        {"close", [this] { tap(*Ref(TabChat::gI()->cmdClose)); }, [] { return GameScr::isCurrent(); }},
+        {"field", [&, this] { tap(field()->x + 20, field()->y + 5); }, [&] { return field()->isFocus; }},
+        {"second conversation", [this] { tap(70, 52); }, [] { return TabChat::gI()->indexRow == 1; }},
+        // Held on an emoticon until it is chosen, then let go on the send button.
+        {"send, after a long press in the picker",
+         [this] {
+             const Rect grid = TabChat::iconChat->grid;
+             pointerDown(grid.x + 14, grid.y + 14);
+             tick(10);
+             pointerUp(TabChat::cmdchat->x + 5, TabChat::cmdchat->y + 5);
+         },
+         [] { return !SentMessages::take(Cmd::CHAT).empty(); }},
+    };
+    ChatPrivate::AddNewChater(5, "Mai");
+    ChatPrivate::AddNewChater(6, "Lan");
+    const Ref<TabChat> chat = TabChat::gI();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        chat->openConversation(5, "Mai");
+        field()->setText("hi");
+        tap(*TabChat::cmdIconChat);
+        ASSERT_TRUE(chat->isPaintListIcon);
+        c.tap();
+        tick();
+        EXPECT_FALSE(chat->isPaintListIcon);
+        EXPECT_FALSE(c.acted()) << "the tap that hid the picker reached what lay under it";
+        EXPECT_TRUE(GameCanvas::currentScreen == chat);
+        c.tap();
+        tick();
+        EXPECT_TRUE(c.acted());
+        field()->setFocusWithKb(false);
+    }
 }
 
 TEST_F(ChatWindows, OpeningAChatFindsThePartnerByNameAndKeepsOfflineFriendsApart) {

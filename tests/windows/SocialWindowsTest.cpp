@@ -163,6 +163,26 @@ TEST_F(SocialWindows, TheContactPopUpActsOnWhoeverHasTheFocusWhenAnOptionIsChose
     }
 }
 
+TEST_F(SocialWindows, AnOptionChosenByALongPressKeepsTheReleaseFromTheMap) {
+    me()->charFocus = addPlayer(5, kStartX + 30);
+    iconBar()->openContact();
+    tick(3);
+    // "Thông tin", held until the pop-up runs it and closes, then let go on the attack button, which on a player
+    // that may not be attacked opens the pop-up again.
+    const Ref<Command> attack = hud()->slotButton(0);
+    pointerDown(GameCanvas::hw, 175);
+    tick(10);
+    ASSERT_FALSE(iconBar()->contact);
+    pointerMove(attack->x + attack->w / 2, attack->y + attack->h / 2);
+    pointerUp(attack->x + attack->w / 2, attack->y + attack->h / 2);
+    tick(2);
+    EXPECT_FALSE(iconBar()->contact) << "the release that the pop-up used up reached the attack button";
+    tap(*attack);
+    tick(2);
+    EXPECT_TRUE(iconBar()->contact);
+    iconBar()->closeWindows();
+}
+
 TEST_F(SocialWindows, TheLeaderKicksOthersAndDisbands) {
     openParty(true);
     const Ref<TabParty> party = iconBar()->party;

@@ -14,6 +14,7 @@
 #include "windows/character/TabScreenNew.h"
 #include "windows/chat/ChatTextField.h"
 #include "windows/chat/GuiChatClanWorld.h"
+#include "windows/common/WindowKit.h"
 #include "windows/social/GuiContact.h"
 #include "world/character/Char.h"
 
@@ -57,6 +58,7 @@ void GameScr::keyPress(int keyCode) {
 }
 
 void GameScr::updateKey() {
+    const WindowKit::PointerHeldBack held;
     // First, as its buttons share the bottom corners with the HUD's.
     if (ChatTextField::gI()->updateSoftKeys()) return;
     if (!guiChatClanWorld->moveClose) guiMain->UpdateKey();

@@ -99,7 +99,10 @@ void TabSkill::playPreview() {
 void TabSkill::updateKey() {
     scrInfo->updateKey();
     scrInfo->updatecm();
-    if (GameCanvas::isPointerClick) selectAtPointer();
+    // A click whose press is over was never the tab's: the slot menu over it took that tap, and only gives back
+    // its flags once it has slid away.
+    if (GameCanvas::isPointerClick && (GameCanvas::isPointerDown || GameCanvas::isPointerJustRelease))
+        selectAtPointer();
     for (const auto& button : buttons()) WindowKit::performIfTapped(button);
 }
 

@@ -107,7 +107,8 @@ void GuiChatClanWorld::KeyPress(int keyCode) {
 }
 
 void GuiChatClanWorld::updatePointer() {
-    if (!GameCanvas::isPointerClick) return;
+    // Over an open picker, the tap on a tab only closes the picker.
+    if (!GameCanvas::isPointerClick || page()->iconChat) return;
     for (int tab = 0; tab < fatherChat.size(); ++tab) {
         if (!GameCanvas::isPoint(x + tab * kTabPitch + xMove, kTabTop, kTabWidth, kTabHeight)) continue;
         selectTab = tab;

@@ -45,7 +45,11 @@ void GuiChatWorld::Move() {
 
 void GuiChatWorld::Update() {
     if (!ChatWorld::listNodeChat.empty()) scrMain->cmtoY = tfChar->height + ChatWorld::update() - kListHeight + 30;
-    tfChar->update();
+    {
+        // The tap that ends the picker is the picker's, and does not also open the keyboard.
+        const WindowKit::PointerHeldBack held(iconChat != nullptr);
+        tfChar->update();
+    }
     if (!iconChat) scrMain->updatecm();
     Move();
 }
@@ -54,14 +58,15 @@ void GuiChatWorld::UpdateKey() {
     WindowKit::performIfTappedOrKey(btnChat, KeyIndex::kFire);
     WindowKit::performIfTapped(btnIconChat);
     if (iconChat) updatePicker();
-    if (!iconChat) scrMain->updateKey();
+    if (!iconChat && !WindowKit::isPressUsed()) scrMain->updateKey();
 }
 
 void GuiChatWorld::updatePicker() {
     iconChat->updateKeySelectIconChat();
     if (iconChat->appendChoiceTo(*tfChar) || (GameCanvas::isPointerJustRelease && !iconChat->holdsPointer())) {
         closePicker();
-        GameCanvas::clearPointerEvent();
+        // A long press chooses while the finger is still down: the rest of that press is the picker's too.
+        WindowKit::usePress();
     }
 }
 

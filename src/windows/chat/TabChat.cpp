@@ -93,19 +93,31 @@ void TabChat::openPicker() {
     GameScr::isPaintZone = isPaintListIcon = true;
 }
 
-// The paint flag stays: the chat panel's picker may be open too.
+// The paint flag stays: the chat panel's picker may be open too. The press that hid the picker is used up, or
+// its release would send the line or close the window.
 void TabChat::hidePicker() {
     isPaintListIcon = false;
+    WindowKit::usePress();
 }
 
 void TabChat::update() {
-    if (isPaintListIcon) {
-        iconChat->updateKeySelectIconChat();
-        if (iconChat->appendChoiceTo(*tfCharFriend)) hidePicker();
-    } else {
-        updateConversations();
+    {
+        const WindowKit::PointerHeldBack held;
+        if (isPaintListIcon) {
+            updatePicker();
+        } else {
+            updateConversations();
+        }
     }
     if (GameCanvas::gameScr) GameCanvas::gameScr->update();
+}
+
+// Before the buttons' turn in the same tick, so that a quick tap outside the picker reaches none of them.
+void TabChat::updatePicker() {
+    iconChat->updateKeySelectIconChat();
+    if (iconChat->appendChoiceTo(*tfCharFriend) || (GameCanvas::isPointerClick && !iconChat->holdsPointer())) {
+        hidePicker();
+    }
 }
 
 void TabChat::updateConversations() {
@@ -122,17 +134,16 @@ void TabChat::updateConversations() {
 }
 
 void TabChat::updateKey() {
+    const WindowKit::PointerHeldBack held;
     if (!WindowKit::performIfTapped(cmdClose)) tScreen::updateKey();
 }
 
 void TabChat::updatePointer() {
+    const WindowKit::PointerHeldBack held;
     if (!isPaintListIcon) {
         WindowKit::performIfTapped(cmdchat);
         WindowKit::performIfTapped(cmdIconChat);
         tfCharFriend->update();
-    } else if (GameCanvas::isPointerClick && !iconChat->holdsPointer()) {
-        hidePicker();
-        GameCanvas::isPointerClick = false;
     }
     tScreen::updatePointer();
 }

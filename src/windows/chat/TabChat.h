@@ -45,6 +45,7 @@ private:
     Ref<OtherChar> selectedConversation() const;
     void initTfied();
     void hidePicker();
+    void updatePicker();
     void updateConversations();
     void paintListFiendChat(mGraphics& g);
 

@@ -1,5 +1,7 @@
 #include "windows/common/WindowKit.h"
 
+#include <utility>
+
 #include "app/GameCanvas.h"
 #include "app/tScreen.h"
 #include "game/GameScr.h"
@@ -15,6 +17,17 @@
 #include "world/character/Char.h"
 
 namespace {
+
+bool pressUsed = false;
+// The tick in which the used press came up, or -1 while it is down. Commands clear the pointer when they act, so
+// the down flag cannot tell a resting finger from a lifted one; the release flag, seen in its tick, can.
+int releaseTick = -1;
+// Steps inside a held-back one see no pointer, which says nothing of the press.
+int heldDepth = 0;
+
+void forgetRelease() {
+    GameCanvas::isPointerClick = GameCanvas::isPointerJustRelease = GameCanvas::isPointerSelect = false;
+}
 
 void consumeAndPerform(const Ref<Command>& cmd) {
     tScreen::consumeTap();
@@ -76,6 +89,51 @@ bool WindowKit::performIfTappedOrKey(const Ref<Command>& cmd, int keyIndex) {
     if (!GameCanvas::isKeyPressed(keyIndex)) return performIfTapped(cmd);
     consumeAndPerform(cmd);
     return true;
+}
+
+void WindowKit::usePress() {
+    pressUsed = true;
+    releaseTick = GameCanvas::isPointerDown ? -1 : GameCanvas::gameTick;
+    forgetRelease();
+}
+
+bool WindowKit::isPressUsed() {
+    if (!pressUsed || heldDepth > 0) return pressUsed;
+    // Only a new press sets the click flag, which the used one has lost.
+    if (GameCanvas::isPointerClick || (releaseTick >= 0 && releaseTick != GameCanvas::gameTick)) {
+        pressUsed = false;
+    } else if (GameCanvas::isPointerJustRelease) {
+        releaseTick = GameCanvas::gameTick;
+    }
+    return pressUsed;
+}
+
+WindowKit::PointerHeldBack::PointerHeldBack(bool hold) {
+    if (isPressUsed()) {
+        forgetRelease();
+        hold = true;
+    }
+    held_ = hold;
+    if (!held_) return;
+    ++heldDepth;
+    using C = GameCanvas;
+    down_ = std::exchange(C::isPointerDown, false);
+    click_ = std::exchange(C::isPointerClick, false);
+    justRelease_ = std::exchange(C::isPointerJustRelease, false);
+    select_ = std::exchange(C::isPointerSelect, false);
+    move_ = std::exchange(C::isPointerMove, false);
+}
+
+// The press goes on beyond the step: the next tick must still see the finger down.
+WindowKit::PointerHeldBack::~PointerHeldBack() {
+    if (!held_) return;
+    --heldDepth;
+    using C = GameCanvas;
+    C::isPointerDown = down_;
+    C::isPointerClick = click_;
+    C::isPointerJustRelease = justRelease_;
+    C::isPointerSelect = select_;
+    C::isPointerMove = move_;
 }
 
 void WindowKit::updateListUnder(const mVector<Ref<Command>>& buttons, Scroll& list) {

@@ -39,6 +39,26 @@ void placeClose(const Ref<Command>& cmd, int right, int top);
 bool performIfTapped(const Ref<Command>& cmd);
 bool performIfTappedOrKey(const Ref<Command>& cmd, int keyIndex);
 
+// A press that hid or closed a layer of a window is used up there: its moves and its release reach nothing else.
+// The rest of the current tick no longer sees a tap or a release; PointerHeldBack keeps the moves from later steps.
+// Call it before performing a command, which clears the pointer.
+void usePress();
+// True from usePress() to the end of the tick in which that press comes up, or until a new press begins.
+bool isPressUsed();
+
+// Keeps the pointer from a step of a screen or window for its span: while a used-up press lasts, or when `hold`.
+class PointerHeldBack {
+public:
+    explicit PointerHeldBack(bool hold = false);
+    ~PointerHeldBack();
+    PointerHeldBack(const PointerHeldBack&) = delete;
+    PointerHeldBack& operator=(const PointerHeldBack&) = delete;
+
+private:
+    bool held_;
+    bool down_ = false, click_ = false, justRelease_ = false, select_ = false, move_ = false;
+};
+
 // Gives the list the pointer, except for a press on one of the buttons that overlap its edge.
 void updateListUnder(const mVector<Ref<Command>>& buttons, Scroll& list);
 // A scroller that starts without a selection.

@@ -46,6 +46,9 @@ void GuiContact::Update() {
     // The list has no rows until it is painted.
     const int option = std::exchange(scrMain->selectedItem, -1);
     if (option < 0 || option >= scrMain->nITEM) return;
+    // A long press chooses while the finger is still down, and its release is not the map's. Before the close
+    // button, which forgets the pointer.
+    WindowKit::usePress();
     run(option);
     WindowKit::closeBarWindows();
 }
