@@ -29,10 +29,30 @@ Addresses lookUp(const std::string& host, int port) {
     }
 }
 
+struct Tally {
+    std::atomic<int> localPort = 0;
+    std::atomic<std::int64_t> read = 0, written = 0;
+};
+
+std::mutex registryMutex;
+// From the connect call until the socket closes.
+std::vector<std::shared_ptr<Tally>> registry;
+
+void enlist(const std::shared_ptr<Tally>& tally) {
+    const std::lock_guard lock(registryMutex);
+    registry.push_back(tally);
+}
+
+void delist(const std::shared_ptr<Tally>& tally) {
+    const std::lock_guard lock(registryMutex);
+    std::erase(registry, tally);
+}
+
 }  // namespace
 
 struct TcpSocket::State : std::enable_shared_from_this<State> {
     Addresses resolve(const std::string& host, int port, Deadline deadline);
+    void connect(const std::string& host, int port, Deadline deadline);
     void requireOpen() const {
         if (closed) throw std::runtime_error("the socket is closed");
     }
@@ -45,6 +65,8 @@ struct TcpSocket::State : std::enable_shared_from_this<State> {
     std::condition_variable changed;
     std::optional<Addresses> addresses;
     bool established = false;
+
+    const std::shared_ptr<Tally> tally = std::make_shared<Tally>();
 };
 
 Addresses TcpSocket::State::resolve(const std::string& host, int port, Deadline deadline) {
@@ -69,32 +91,48 @@ Addresses TcpSocket::State::resolve(const std::string& host, int port, Deadline 
 
 TcpSocket::TcpSocket() : state_(std::make_shared<State>()) {}
 
-TcpSocket::~TcpSocket() = default;
+TcpSocket::~TcpSocket() {
+    delist(state_->tally);
+}
 
 void TcpSocket::connect(const std::string& host, int port, std::chrono::milliseconds limit) {
-    State& state = *state_;
-    const Deadline deadline = std::chrono::steady_clock::now() + limit;
-    state.requireOpen();
-    const Addresses addresses = state.resolve(host, port, deadline);
+    {
+        const std::lock_guard lock(state_->mutex);
+        state_->requireOpen();
+        enlist(state_->tally);
+    }
+    try {
+        state_->connect(host, port, std::chrono::steady_clock::now() + limit);
+    } catch (...) {
+        delist(state_->tally);
+        throw;
+    }
+}
+
+void TcpSocket::State::connect(const std::string& host, int port, Deadline deadline) {
+    const Addresses found = resolve(host, port, deadline);
 
     // The context never runs again, so a handler left in it cannot reach `outcome` later.
     asio::error_code outcome = asio::error::timed_out;
-    asio::async_connect(state.socket, addresses,
+    asio::async_connect(socket, found,
                         [&outcome](const asio::error_code& error, const tcp::endpoint&) { outcome = error; });
-    state.context.run_until(deadline);
-    state.context.stop();
+    context.run_until(deadline);
+    context.stop();
 
-    const std::lock_guard lock(state.mutex);
-    state.requireOpen();
+    const std::lock_guard lock(mutex);
+    requireOpen();
     if (outcome) throw std::runtime_error("cannot connect: " + outcome.message());
     // The messages are small, and the player waits for their answers.
-    state.socket.set_option(tcp::no_delay(true), outcome);
-    state.established = true;
+    socket.set_option(tcp::no_delay(true), outcome);
+    tally->localPort = socket.local_endpoint(outcome).port();
+    established = true;
 }
 
 std::size_t TcpSocket::readSome(std::span<std::int8_t> into) {
     state_->requireOpen();
-    return state_->socket.read_some(asio::buffer(into.data(), into.size()));
+    const std::size_t size = state_->socket.read_some(asio::buffer(into.data(), into.size()));
+    state_->tally->read += static_cast<std::int64_t>(size);
+    return size;
 }
 
 void TcpSocket::read(std::span<std::int8_t> into) {
@@ -104,15 +142,27 @@ void TcpSocket::read(std::span<std::int8_t> into) {
 void TcpSocket::write(std::span<const std::int8_t> data) {
     state_->requireOpen();
     asio::write(state_->socket, asio::buffer(data.data(), data.size()));
+    state_->tally->written += static_cast<std::int64_t>(data.size());
 }
 
 void TcpSocket::close() {
     State& state = *state_;
     const std::lock_guard lock(state.mutex);
     state.closed = true;
+    delist(state.tally);
     state.changed.notify_all();
     state.context.stop();
     // Only shut down: the descriptor must stay ours while another thread may be blocked on it.
     asio::error_code ignored;
     if (state.established) state.socket.shutdown(tcp::socket::shutdown_both, ignored);
+}
+
+std::vector<TcpSocket::Traffic> TcpSocket::traffic() {
+    const std::lock_guard lock(registryMutex);
+    std::vector<Traffic> all;
+    for (const std::shared_ptr<Tally>& tally : registry) {
+        const int port = tally->localPort;
+        all.push_back({.localPort = port, .connecting = port == 0, .read = tally->read, .written = tally->written});
+    }
+    return all;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 // One TCP connection with blocking calls, each of which throws std::runtime_error on failure.
 // Once connected, one thread may read while another writes. Any thread may close it at any time.
@@ -26,6 +27,17 @@ public:
     void write(std::span<const std::int8_t> data);
     // Makes every blocked call, and every later one, fail at once. Never throws.
     void close();
+
+    // What each socket of the process carries, from its connect call until it closes: a driver that runs the
+    // servers itself can wait until everything written has been read.
+    struct Traffic {
+        int localPort = 0;
+        bool connecting = false;
+        std::int64_t read = 0, written = 0;
+
+        bool operator==(const Traffic&) const = default;
+    };
+    static std::vector<Traffic> traffic();
 
 private:
     struct State;

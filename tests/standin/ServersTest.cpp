@@ -4,9 +4,11 @@
 #include <asio/ip/tcp.hpp>
 #include <asio/write.hpp>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <thread>
 
+#include "platform/TcpSocket.h"
 #include "platform/room/RoomCodec.h"
 #include "standin/StandIn.h"
 
@@ -213,4 +215,42 @@ TEST_F(Servers, RefuseAPortThatIsTaken) {
     standin::Options options;
     options.gamePort = servers.roomPort();
     EXPECT_THROW(standin::StandIn{options}, std::runtime_error);
+}
+
+// A host that runs the servers itself waits until both sides agree on every connection.
+TEST_F(Servers, CountWhatEachConnectionCarriedAsTheClientsSocketCountsIt) {
+    const auto serveUntil = [&](const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the servers are idle");
+            servers.pollNetwork();
+            std::this_thread::yield();
+        }
+    };
+    TcpSocket socket;
+    socket.connect("127.0.0.1", servers.roomPort(), std::chrono::seconds(10));
+    Octets request = RoomCodec::encode(RoomFrame::hello("Kovalt"));
+    RoomObject params;
+    params.putInt("account_type", kGuest).putInt("email_action_type", kRegister).putText("device_id", "phone");
+    const Octets login = RoomCodec::encode(RoomFrame::login("", "", "Kovalt", params));
+    request.insert(request.end(), login.begin(), login.end());
+    socket.write(std::span(reinterpret_cast<const std::int8_t*>(request.data()), request.size()));
+    serveUntil([&] { return servers.traffic().size() == 1 && servers.traffic()[0].sent > 0; });
+    std::vector<std::int8_t> answer(servers.traffic()[0].sent);
+    socket.read(answer);
+
+    const std::vector<TcpSocket::Traffic> client = TcpSocket::traffic();
+    ASSERT_EQ(client.size(), 1U);
+    const std::int64_t sent = static_cast<std::int64_t>(request.size()),
+                       read = static_cast<std::int64_t>(answer.size());
+    EXPECT_EQ(client[0], (TcpSocket::Traffic{.localPort = client[0].localPort, .read = read, .written = sent}));
+    EXPECT_EQ(servers.traffic(),
+              (std::vector<standin::Traffic>{{.clientPort = client[0].localPort, .received = sent, .sent = read}}));
+
+    socket.close();
+    EXPECT_TRUE(TcpSocket::traffic().empty());
+    serveUntil([&] { return servers.traffic().empty(); });
+    TcpSocket refused;
+    EXPECT_THROW(refused.connect("127.0.0.1", 1, std::chrono::seconds(10)), std::runtime_error);
+    EXPECT_TRUE(TcpSocket::traffic().empty());
 }

@@ -1,5 +1,9 @@
 #include "Tour.h"
 
+#include <iostream>
+
+#include "Stillness.h"
+
 #include "account/screens/CreatCharScr.h"
 #include "account/screens/DownloadImageScreen.h"
 #include "account/screens/LanguageScr.h"
@@ -35,6 +39,15 @@ constexpr int kCrab = 3;
 constexpr Rect kReceivedQuests{225, 170, 100, 42};
 
 }  // namespace
+
+// Each frame finds what the servers answered to the frame before, and no more, so that two tours agree.
+void Tour::serve() {
+    servers().poll();
+    if (!serveUntilStill(servers()) && !std::exchange(warned_, true)) {
+        std::cerr
+            << "kovalt-screenshots: the network did not come to rest, so the pictures may differ from run to run\n";
+    }
+}
 
 void Tour::run() {
     accountScreens();

@@ -12,6 +12,8 @@ public:
     void run();
 
 private:
+    void serve() override;
+
     void accountScreens();
     void village();
     void characterWindow();
@@ -34,4 +36,5 @@ private:
 
     std::string folder_;
     int count_ = 0;
+    bool warned_ = false;
 };

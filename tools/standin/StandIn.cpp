@@ -72,6 +72,17 @@ void StandIn::poll() {
     servers_->io.poll();
 }
 
+std::size_t StandIn::pollNetwork() {
+    return servers_->io.poll();
+}
+
+std::vector<Traffic> StandIn::traffic() const {
+    std::vector<Traffic> all = servers_->room.traffic();
+    const std::vector<Traffic> game = servers_->game.traffic();
+    all.insert(all.end(), game.begin(), game.end());
+    return all;
+}
+
 void StandIn::run() {
     while (!servers_->io.stopped()) {
         servers_->update();

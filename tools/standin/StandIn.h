@@ -4,8 +4,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "standin/World.h"
+#include "standin/wire/Session.h"
 
 namespace standin {
 
@@ -34,6 +36,8 @@ public:
 
     // Does what is due and returns without waiting.
     void poll();
+    // Serves only what the network has brought, without moving the game on. Returns how many handlers ran.
+    std::size_t pollNetwork();
     // Serves until stop().
     void run();
     void stop();
@@ -46,6 +50,10 @@ public:
     void pushMapChange(const std::string& characterName, int mapId);
     // Has the companion invite a player to a party.
     void pushInvitation(const std::string& characterName);
+
+    // The open connections of both servers, for a host that waits until everything written has been read.
+    // Only between polls, on their thread.
+    std::vector<Traffic> traffic() const;
 
 private:
     struct Servers;

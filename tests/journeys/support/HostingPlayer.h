@@ -15,11 +15,15 @@ public:
     void start(standin::Options options = {}) {
         options.clock = Clock::now;
         servers_.emplace(std::move(options));
-        beforeFrame = [this] { servers_->poll(); };
+        beforeFrame = [this] { serve(); };
         Player::start(servers_->roomPort(), servers_->gamePort());
     }
 
     standin::StandIn& servers() { return servers_.value(); }
+
+protected:
+    // Before each frame.
+    virtual void serve() { servers_->poll(); }
 
 private:
     std::optional<standin::StandIn> servers_;

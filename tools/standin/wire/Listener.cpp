@@ -29,7 +29,10 @@ public:
         : socket_(std::move(socket)), log_(std::move(log)), session_(makeSession(*this)) {
         std::error_code ignored;
         socket_.set_option(tcp::no_delay(true), ignored);
+        traffic_.clientPort = socket_.remote_endpoint(ignored).port();
     }
+
+    Traffic traffic() const { return socket_.is_open() ? traffic_ : Traffic{}; }
 
     void read() {
         socket_.async_read_some(asio::buffer(chunk_), [self = shared_from_this()](std::error_code error, size_t size) {
@@ -38,6 +41,7 @@ public:
                 self->session_->closed();
                 return;
             }
+            self->traffic_.received += static_cast<std::int64_t>(size);
             self->take(size);
             self->read();
         });
@@ -71,11 +75,13 @@ private:
 
     void write() {
         writing_.swap(waiting_);
-        asio::async_write(socket_, asio::buffer(writing_), [self = shared_from_this()](std::error_code error, size_t) {
-            self->writing_.clear();
-            if (error) return self->close();
-            if (!self->waiting_.empty()) self->write();
-        });
+        asio::async_write(socket_, asio::buffer(writing_),
+                          [self = shared_from_this()](std::error_code error, size_t size) {
+                              self->traffic_.sent += static_cast<std::int64_t>(size);
+                              self->writing_.clear();
+                              if (error) return self->close();
+                              if (!self->waiting_.empty()) self->write();
+                          });
     }
 
     void drop(const std::string& reason) {
@@ -90,6 +96,7 @@ private:
     std::vector<std::uint8_t> received_;
     std::vector<std::uint8_t> waiting_;
     std::vector<std::uint8_t> writing_;
+    Traffic traffic_;
 };
 
 Listener::Listener(asio::io_context& io, int port, SessionMaker makeSession, Logger log)
@@ -105,6 +112,16 @@ void Listener::dropAll() {
     for (const auto& known : connections_) {
         if (const auto connection = known.lock()) connection->close();
     }
+}
+
+std::vector<Traffic> Listener::traffic() const {
+    std::vector<Traffic> all;
+    for (const auto& known : connections_) {
+        if (const auto connection = known.lock(); connection && connection->traffic().clientPort != 0) {
+            all.push_back(connection->traffic());
+        }
+    }
+    return all;
 }
 
 void Listener::accept() {

@@ -23,6 +23,9 @@ public:
     int port() const { return port_; }
     void dropAll();
 
+    // Each open connection's.
+    std::vector<Traffic> traffic() const;
+
 private:
     class Connection;
 

@@ -16,6 +16,14 @@ public:
     virtual void close() = 0;
 };
 
+// What one connection has carried so far.
+struct Traffic {
+    int clientPort = 0;
+    std::int64_t received = 0, sent = 0;
+
+    bool operator==(const Traffic&) const = default;
+};
+
 // What one server makes of one connection.
 class Session {
 public:
