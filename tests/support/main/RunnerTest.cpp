@@ -295,13 +295,15 @@ TEST_F(RunnerTest, CountsTheTestsItRanAndThoseDisabled) {
     }
 }
 
+// As in gtest, brief lines show what fails or skips, and not what passes or the start of a round.
 TEST_F(RunnerTest, ShowsABriefFailureWithoutAPassLine) {
-    const Finished finished = run({"--gtest_brief=1"}, {"SAMPLE_FAIL=1"});
+    const Finished finished = run({"--gtest_brief=1", "--gtest_shuffle"}, {"SAMPLE_FAIL=1"});
     EXPECT_TRUE(exitedWith(finished.status, 1)) << finished.output;
     for (const char* shown :
          {"skipping as written", "failing on request", "[  FAILED  ] Sample.FailsOnRequest (", "3 passed, 1 failed"})
         EXPECT_NE(finished.output.find(shown), std::string::npos) << shown << "\n" << finished.output;
-    EXPECT_EQ(finished.output.find("PASSED"), std::string::npos) << finished.output;
+    for (const char* hidden : {"PASSED", "Running", "Note:"})
+        EXPECT_EQ(finished.output.find(hidden), std::string::npos) << hidden << "\n" << finished.output;
 }
 
 TEST_F(RunnerTest, ShufflesEachRoundWithTheNextSeed) {
@@ -425,8 +427,10 @@ TEST_F(RunnerTest, ReportsEveryTestThatRan) {
 // the tests that skipped themselves or that --gtest_fail_fast left out, which the run lists too, with gtest's notes on
 // the shard. Its time is the run's own, which is longer than its tests took. Shards that gtest refuses run nothing.
 TEST_F(RunnerTest, ReportsWhatGtestReportsForTheSameRun) {
-    // The tests listed as skipped at the end of a round, with no round named, and the notes on what runs.
-    const std::regex skippedEntry(R"(\[  SKIPPED \] (\S+)(?: \(iteration \d+\))?)"), note("(Note: .*)");
+    // The tests listed as skipped at the end of a round, with no round named, and the lines that open a round, with
+    // the count of the tests to run.
+    const std::regex skippedEntry(R"(\[  SKIPPED \] (\S+)(?: \(iteration \d+\))?)"),
+        roundStart(R"((Repeating all tests .*|Note: .*|\[==========\] Running \d+ tests?)(?:[ ,].*)?)");
     const std::vector<std::string> failing{"SAMPLE_FAIL=1"};
     const struct {
         std::vector<std::string> args;
@@ -456,7 +460,7 @@ TEST_F(RunnerTest, ReportsWhatGtestReportsForTheSameRun) {
             const Finished gtest = run(args, c.environment);
 
             EXPECT_EQ(runner.status, gtest.status) << label << "\n" << runner.output;
-            for (const std::regex& kind : {skippedEntry, note})
+            for (const std::regex& kind : {skippedEntry, roundStart})
                 EXPECT_EQ(linesLike(runner.output, kind), linesLike(gtest.output, kind)) << label << "\n"
                                                                                          << runner.output;
             const Untimed expected = untimed(own), reported = untimed(gathered);

@@ -377,15 +377,18 @@ int runEachInAProcess(const std::vector<std::string>& args, const Selection& sel
     const bool breakOnFailure = GTEST_FLAG_GET(break_on_failure);
     std::optional<RunReport> report = RunReport::asked(GTEST_FLAG_GET(output), args.front());
     runReport = report ? &*report : nullptr;
-    std::printf("[==========] Running %zu tests, each in a process of its own.\n", countOf(selection));
     int passed = 0, skippedThemselves = 0;
     // The skipped in their order, whether they skipped themselves or were left out.
     std::vector<std::string> failed, skipped;
     int seed = firstSeed();
     for (int round = 1; (repeat < 0 || round <= repeat) && !(breakOnFailure && !failed.empty()); ++round) {
-        if (repeat != 1) std::printf("\nRepeating all tests (iteration %d) . . .\n\n", round);
-        if (!selection.shardNote.empty()) std::printf("%s\n", selection.shardNote.c_str());
-        if (GTEST_FLAG_GET(shuffle)) std::printf("Note: Randomizing tests' orders with a seed of %d .\n", seed);
+        // What gtest says as a round starts, which it leaves out of brief lines.
+        if (!brief) {
+            if (repeat != 1) std::printf("\nRepeating all tests (iteration %d) . . .\n\n", round);
+            if (!selection.shardNote.empty()) std::printf("%s\n", selection.shardNote.c_str());
+            if (GTEST_FLAG_GET(shuffle)) std::printf("Note: Randomizing tests' orders with a seed of %d .\n", seed);
+            std::printf("[==========] Running %zu tests, each in a process of its own.\n", countOf(selection));
+        }
         const std::string inRound = repeat == 1 ? "" : " (iteration " + std::to_string(round) + ")";
         const auto roundStart = std::chrono::steady_clock::now();
         if (report) report->startRound();
