@@ -29,6 +29,10 @@ void noteStop(int signal) {
 
 TEST(Sample, Passes) {}
 
+TEST(Sample, SkipsItself) {
+    GTEST_SKIP() << "skipping as written";
+}
+
 TEST(Sample, FailsOnRequest) {
     if (std::getenv("SAMPLE_FAIL")) FAIL() << "failing on request";
 }

@@ -27,10 +27,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::vector<std::string> kDeclared{"Sample.Passes", "Sample.FailsOnRequest", "Sample.WaitsOnRequest",
-                                         "Other.Passes"};
-const std::vector<std::string> kReported{"Sample.Passes", "Sample.FailsOnRequest", "Sample.WaitsOnRequest",
-                                         "Sample.DISABLED_NeverRuns", "Other.Passes"};
+const std::vector<std::string> kDeclared{"Sample.Passes", "Sample.SkipsItself", "Sample.FailsOnRequest",
+                                         "Sample.WaitsOnRequest", "Other.Passes"};
+const std::vector<std::string> kReported{"Sample.Passes",         "Sample.SkipsItself",        "Sample.FailsOnRequest",
+                                         "Sample.WaitsOnRequest", "Sample.DISABLED_NeverRuns", "Other.Passes"};
 
 // The loader named in this program, which started by hand becomes /proc/self/exe.
 std::string loader() {
@@ -260,15 +260,18 @@ Untimed untimed(const fs::path& path) {
     return found;
 }
 
-// The tests listed as skipped at the end of a run, with no round named.
-std::vector<std::string> listedAsSkipped(const std::string& output) {
-    std::vector<std::string> listed;
-    const std::regex line(R"(\[  SKIPPED \] (\S+)(?: \(iteration \d+\))?)");
+// The lines of a kind that a run printed, each as the first group of the pattern gives it.
+std::vector<std::string> linesLike(const std::string& output, const std::regex& kind) {
+    std::vector<std::string> found;
     std::istringstream lines(output);
     std::smatch match;
     for (std::string text; std::getline(lines, text);)
-        if (std::regex_match(text, match, line)) listed.push_back(match[1]);
-    return listed;
+        if (std::regex_match(text, match, kind)) found.push_back(match[1]);
+    return found;
+}
+
+bool hasLine(const std::string& output, const std::string& line) {
+    return ("\n" + output).find("\n" + line + "\n") != std::string::npos;
 }
 
 TEST_F(RunnerTest, CountsTheTestsItRanAndThoseDisabled) {
@@ -277,27 +280,30 @@ TEST_F(RunnerTest, CountsTheTestsItRanAndThoseDisabled) {
         const char* counted;
         bool disabledShown;
     } cases[] = {
-        {{}, "4 passed, 0 failed", true},
-        {{"--gtest_filter=Sample.*-*Fails*"}, "2 passed, 0 failed", true},
+        {{}, "4 passed, 0 failed, 1 skipped", true},
+        {{"--gtest_filter=Sample.*-*Fails*"}, "2 passed, 0 failed, 1 skipped", true},
         {{"--gtest_filter=Other.*:Sample.Passes"}, "2 passed, 0 failed", false},
     };
     for (const auto& c : cases) {
         const Finished finished = run(c.args);
         const std::string label = c.args.empty() ? "every test" : c.args.front();
         EXPECT_TRUE(exitedWith(finished.status, 0)) << label << "\n" << finished.output;
-        EXPECT_NE(finished.output.find(c.counted), std::string::npos) << label << "\n" << finished.output;
+        EXPECT_TRUE(hasLine(finished.output, c.counted)) << label << "\n" << finished.output;
         EXPECT_EQ(finished.output.find("  YOU HAVE 1 DISABLED TEST\n") != std::string::npos, c.disabledShown)
             << label << "\n"
             << finished.output;
     }
 }
 
+// As in gtest, brief lines show what fails or skips, and not what passes or the start of a round.
 TEST_F(RunnerTest, ShowsABriefFailureWithoutAPassLine) {
-    const Finished finished = run({"--gtest_brief=1"}, {"SAMPLE_FAIL=1"});
+    const Finished finished = run({"--gtest_brief=1", "--gtest_shuffle"}, {"SAMPLE_FAIL=1"});
     EXPECT_TRUE(exitedWith(finished.status, 1)) << finished.output;
-    for (const char* shown : {"failing on request", "[  FAILED  ] Sample.FailsOnRequest (", "3 passed, 1 failed"})
+    for (const char* shown :
+         {"skipping as written", "failing on request", "[  FAILED  ] Sample.FailsOnRequest (", "3 passed, 1 failed"})
         EXPECT_NE(finished.output.find(shown), std::string::npos) << shown << "\n" << finished.output;
-    EXPECT_EQ(finished.output.find("PASSED"), std::string::npos) << finished.output;
+    for (const char* hidden : {"PASSED", "Running", "Note:"})
+        EXPECT_EQ(finished.output.find(hidden), std::string::npos) << hidden << "\n" << finished.output;
 }
 
 TEST_F(RunnerTest, ShufflesEachRoundWithTheNextSeed) {
@@ -325,7 +331,7 @@ TEST_F(RunnerTest, StartsTheProgramAndNotTheToolThatLoadedIt) {
     ASSERT_FALSE(tool.empty());
     const Finished finished = run({"--gtest_filter=Sample.*"}, {}, true);
     EXPECT_TRUE(exitedWith(finished.status, 0)) << finished.output;
-    EXPECT_NE(finished.output.find("3 passed, 0 failed"), std::string::npos) << finished.output;
+    EXPECT_TRUE(hasLine(finished.output, "3 passed, 0 failed, 1 skipped")) << finished.output;
 }
 
 TEST_F(RunnerTest, EndsTheRunningTestWhenStopped) {
@@ -372,7 +378,7 @@ TEST_F(RunnerTest, ReportsEveryTestThatRan) {
     const std::string tmpdir = "TMPDIR=" + temporary.string();
     const std::vector<std::string> failing{tmpdir, "SAMPLE_FAIL=1"};
     const std::vector<std::string> killed{tmpdir, "SAMPLE_FAIL=1", "SAMPLE_PID_FILE=" + pidFile().string()};
-    const Reported gathered{5, 2, {{"Sample", 4}, {"Other", 1}}, kReported};
+    const Reported gathered{6, 2, {{"Sample", 5}, {"Other", 1}}, kReported};
     const struct {
         std::vector<std::string> args;
         const std::vector<std::string>& environment;
@@ -383,18 +389,18 @@ TEST_F(RunnerTest, ReportsEveryTestThatRan) {
         {{"--gtest_output=xml:" + (folder / "run.xml").string()},
          killed,
          folder / "run.xml",
-         "2 passed, 2 failed",
+         "2 passed, 2 failed, 1 skipped",
          gathered},
         {{"--gtest_output=json:" + (folder / "runs").string() + "/"},
          killed,
          folder / "runs" / "runner-sample.json",
-         "2 passed, 2 failed",
+         "2 passed, 2 failed, 1 skipped",
          gathered},
         {{"--one-process", "--gtest_output=xml:" + (folder / "one.xml").string()},
          failing,
          folder / "one.xml",
          "[  FAILED  ] 1 test,",
-         {5, 1, {{"Sample", 4}, {"Other", 1}}, kReported}},
+         {6, 1, {{"Sample", 5}, {"Other", 1}}, kReported}},
         {{"--gtest_filter=Sample.FailsOnRequest", "--gtest_output=json:" + (folder / "single.json").string()},
          failing,
          folder / "single.json",
@@ -418,19 +424,25 @@ TEST_F(RunnerTest, ReportsEveryTestThatRan) {
 }
 
 // A run over children reports as gtest does over the same run in one process: the last round, the disabled test, and
-// the tests that --gtest_fail_fast left out, which the run lists too. Its time is the run's own, which is longer than
-// its tests took.
+// the tests that skipped themselves or that --gtest_fail_fast left out, which the run lists too, with gtest's notes on
+// the shard. Its time is the run's own, which is longer than its tests took. Shards that gtest refuses run nothing.
 TEST_F(RunnerTest, ReportsWhatGtestReportsForTheSameRun) {
+    // The tests listed as skipped at the end of a round, with no round named, and the lines that open a round, with
+    // the count of the tests to run.
+    const std::regex skippedEntry(R"(\[  SKIPPED \] (\S+)(?: \(iteration \d+\))?)"),
+        roundStart(R"((Repeating all tests .*|Note: .*|\[==========\] Running \d+ tests?)(?:[ ,].*)?)");
     const std::vector<std::string> failing{"SAMPLE_FAIL=1"};
     const struct {
         std::vector<std::string> args;
         std::vector<std::string> environment;
+        bool refused = false;  // by gtest, which then runs and reports nothing
     } cases[] = {
         {{}, {}},
         {{"--gtest_repeat=3"}, failing},
         {{"--gtest_fail_fast"}, failing},
         {{"--gtest_fail_fast", "--gtest_repeat=2"}, failing},
-        {{}, {"GTEST_TOTAL_SHARDS=2", "GTEST_SHARD_INDEX=1"}},
+        {{"--gtest_repeat=2"}, {"GTEST_TOTAL_SHARDS=2", "GTEST_SHARD_INDEX=1"}},
+        {{}, {"GTEST_TOTAL_SHARDS=2"}, true},
     };
     for (const auto& c : cases) {
         for (const std::string format : {"xml", "json"}) {
@@ -438,6 +450,8 @@ TEST_F(RunnerTest, ReportsWhatGtestReportsForTheSameRun) {
             for (const auto& setting : c.args) label += " " + setting;
             for (const auto& setting : c.environment) label += " " + setting;
             const fs::path own = folder / ("own." + format), gathered = folder / ("gathered." + format);
+            fs::remove(own);
+            fs::remove(gathered);
             std::vector<std::string> args = c.args;
             args.push_back("--gtest_output=" + format + ":" + gathered.string());
             const Finished runner = run(args, c.environment);
@@ -446,11 +460,15 @@ TEST_F(RunnerTest, ReportsWhatGtestReportsForTheSameRun) {
             const Finished gtest = run(args, c.environment);
 
             EXPECT_EQ(runner.status, gtest.status) << label << "\n" << runner.output;
-            EXPECT_EQ(listedAsSkipped(runner.output), listedAsSkipped(gtest.output)) << label << "\n" << runner.output;
+            for (const std::regex& kind : {skippedEntry, roundStart})
+                EXPECT_EQ(linesLike(runner.output, kind), linesLike(gtest.output, kind)) << label << "\n"
+                                                                                         << runner.output;
             const Untimed expected = untimed(own), reported = untimed(gathered);
-            EXPECT_FALSE(expected.report.empty()) << label;
+            EXPECT_EQ(expected.report.empty(), c.refused) << label;
             EXPECT_EQ(reported.report, expected.report) << label;
-            EXPECT_GT(reported.time, reported.suitesTime) << label;
+            if (!c.refused) {
+                EXPECT_GT(reported.time, reported.suitesTime) << label;
+            }
         }
     }
 }

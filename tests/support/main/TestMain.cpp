@@ -2,6 +2,7 @@
 // behind, so when more than one test would run, each runs in a fresh process of its own, as CTest runs them. A single
 // test, a listing, the help and a run with --one-process stay in this process.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/auxv.h>
 #include <sys/prctl.h>
@@ -29,8 +30,10 @@ namespace {
 
 // Runs every selected test in this process, for a debugger, which follows no child.
 constexpr std::string_view kOneProcessFlag = "--one-process";
-// What the runner gives its children: one process, and only the lines of the test itself.
+// What the runner gives its children: one process, and only the lines of the test itself. Its value is an open file
+// where the child says that its test skipped itself, which the child's status cannot tell.
 constexpr std::string_view kChildFlag = "--runner-child";
+constexpr std::string_view kSkippedWord = "skipped";
 
 constexpr int kMaxSeed = 99999;  // gtest's seeds run from 1 to this
 constexpr int kCannotStart = 127;
@@ -68,15 +71,36 @@ bool isDisabled(const char* name) {
     return matchesAny("DISABLED_*:*/DISABLED_*", name);
 }
 
-int fromEnvironment(const char* variable, int otherwise) {
-    const char* value = std::getenv(variable);
-    return value ? std::atoi(value) : otherwise;
+struct Shards {
+    int count = 1;
+    int index = 0;
+    bool valid = true;
+};
+
+// As gtest reads them. It refuses an index without a count, a count without an index and an index out of range, and
+// says why.
+Shards shardsAsked() {
+    const char* count = std::getenv("GTEST_TOTAL_SHARDS");
+    const char* index = std::getenv("GTEST_SHARD_INDEX");
+    if (!count && !index) return {};
+    const auto number = [](const char* text) -> std::optional<int> {
+        if (!text) return {};
+        char* end = nullptr;
+        errno = 0;
+        const long value = std::strtol(text, &end, 10);
+        if (*end != '\0' || errno == ERANGE || value < INT_MIN || value > INT_MAX) return {};
+        return static_cast<int>(value);
+    };
+    const std::optional<int> n = number(count), i = number(index);
+    if (!n || !i || *i < 0 || *i >= *n) return {1, 0, false};
+    return {*n, *i, true};
 }
 
 struct Selection {
     // The tests to report, by suite, in gtest's order; the disabled ones among them are not run.
     std::vector<std::vector<const testing::TestInfo*>> suites;
     int disabled = 0;
+    std::string shardNote;  // gtest's, when the tests are split into shards
 };
 
 bool staysDisabled(const testing::TestInfo& test) {
@@ -89,10 +113,11 @@ std::string fullName(const testing::TestInfo& test) {
 
 // The tests that gtest would report in this process. A shard takes every n-th runnable test, and a disabled test
 // goes with the shard of the runnable test after it.
-Selection selectedTests() {
-    const int shards = std::max(1, fromEnvironment("GTEST_TOTAL_SHARDS", 1));
-    const int shard = fromEnvironment("GTEST_SHARD_INDEX", 0);
+Selection selectedTests(const Shards& shards) {
     Selection selection;
+    if (shards.count > 1)
+        selection.shardNote = "Note: This is test shard " + std::to_string(shards.index + 1) + " of " +
+                              std::getenv("GTEST_TOTAL_SHARDS") + ".";
     int runnable = 0;
     const testing::UnitTest& unit = *testing::UnitTest::GetInstance();
     for (int i = 0; i < unit.total_test_suite_count(); ++i) {
@@ -102,7 +127,7 @@ Selection selectedTests() {
             const testing::TestInfo& test = *suite.GetTestInfo(j);
             if (!passesFilter(GTEST_FLAG_GET(filter), fullName(test))) continue;
             const bool disabled = staysDisabled(test);
-            if ((disabled ? runnable : runnable++) % shards != shard) continue;
+            if ((disabled ? runnable : runnable++) % shards.count != shards.index) continue;
             tests.push_back(&test);
             selection.disabled += disabled ? 1 : 0;
         }
@@ -150,30 +175,49 @@ bool helpShown(int argc, char** argv) {
     return false;
 }
 
-// Takes a flag of ours out of the arguments, before gtest sees them.
-bool takeFlag(int& argc, char** argv, std::string_view flag) {
-    char** end = std::remove_if(argv + 1, argv + argc, [&](const char* arg) { return arg == flag; });
-    const bool found = end != argv + argc;
+// Takes a flag of ours out of the arguments, before gtest sees them, with its value after a '=' if it has one.
+std::optional<std::string> takeFlag(int& argc, char** argv, std::string_view flag) {
+    std::optional<std::string> found;
+    char** end = std::remove_if(argv + 1, argv + argc, [&](const char* arg) {
+        const std::string_view given = arg;
+        if (given == flag) {
+            found = "";
+        } else if (given.size() > flag.size() && given.starts_with(flag) && given[flag.size()] == '=') {
+            found = given.substr(flag.size() + 1);
+        } else {
+            return false;
+        }
+        return true;
+    });
     argc = static_cast<int>(end - argv);
     argv[argc] = nullptr;
     return found;
 }
 
-// A child shows the lines of its one test; the totals are the runner's.
-class TestLinesOnly : public testing::EmptyTestEventListener {
+// A child shows the lines of its one test, the totals being the runner's, and tells the runner when the test skipped
+// itself.
+class AsAChild : public testing::EmptyTestEventListener {
 public:
-    explicit TestLinesOnly(testing::TestEventListener* printer) : printer_(printer) {}
+    AsAChild(testing::TestEventListener* printer, int told) : printer_(printer), told_(told) {}
     void OnTestStart(const testing::TestInfo& test) override { printer_->OnTestStart(test); }
     void OnTestPartResult(const testing::TestPartResult& result) override { printer_->OnTestPartResult(result); }
-    void OnTestEnd(const testing::TestInfo& test) override { printer_->OnTestEnd(test); }
+    void OnTestEnd(const testing::TestInfo& test) override {
+        printer_->OnTestEnd(test);
+        if (told_ < 0 || !test.result()->Skipped()) return;
+        [[maybe_unused]] const auto written = write(told_, kSkippedWord.data(), kSkippedWord.size());
+    }
 
 private:
     std::unique_ptr<testing::TestEventListener> printer_;
+    int told_;
 };
 
-void showTestLinesOnly() {
+void runAsAChild(const std::string& told) {
+    const int file = told.empty() ? -1 : std::atoi(told.c_str());
+    // Not for the programs that the test starts.
+    if (file >= 0) fcntl(file, F_SETFD, FD_CLOEXEC);
     testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
-    listeners.Append(new TestLinesOnly(listeners.Release(listeners.default_result_printer())));
+    listeners.Append(new AsAChild(listeners.Release(listeners.default_result_printer()), file));
 }
 
 // Under valgrind, or a loader started by hand, /proc/self/exe is that tool. Both pass on the name the program was
@@ -213,8 +257,9 @@ void endIfStopped() {
     std::_Exit(128 + signal);
 }
 
-// Starts the program over again. The child ends with the runner even when the runner is killed outright.
-pid_t startChild(const std::string& program, std::vector<std::string>& args, int output) {
+// Starts the program over again, with the file told open. The child ends with the runner even when the runner is
+// killed outright.
+pid_t startChild(const std::string& program, std::vector<std::string>& args, int output, int told) {
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
@@ -241,6 +286,7 @@ pid_t startChild(const std::string& program, std::vector<std::string>& args, int
             if (now.sa_handler != SIG_IGN) sigaction(signal, &standard, nullptr);
         }
         sigprocmask(SIG_SETMASK, &previous, nullptr);
+        if (told >= 0) fcntl(told, F_SETFD, 0);
         if (output >= 0) {
             dup2(output, STDOUT_FILENO);
             dup2(output, STDERR_FILENO);
@@ -257,20 +303,22 @@ pid_t startChild(const std::string& program, std::vector<std::string>& args, int
 
 struct Ended {
     bool passed;
+    bool skipped;           // the test skipped itself, and the child ended well
     std::string whyFailed;  // when the child's own lines may not say
 };
 
 // Runs one test in a child with the program's own arguments and an exact filter. Under --gtest_brief the child's
-// output is kept back unless the test fails.
+// output is kept back unless the test fails or skips itself, whose reason gtest's brief lines show.
 Ended runInChild(const std::string& program, std::vector<std::string> args, const std::string& test, bool brief,
                  const std::string& reportOption) {
-    args.emplace_back(kChildFlag);
+    std::FILE* told = std::tmpfile();
+    args.push_back(std::string(kChildFlag) + "=" + (told ? std::to_string(fileno(told)) : ""));
     args.push_back("--gtest_filter=" + test);
     args.emplace_back("--gtest_repeat=1");
     args.emplace_back("--gtest_shuffle=0");
     if (!reportOption.empty()) args.push_back(reportOption);
     std::FILE* kept = brief ? std::tmpfile() : nullptr;
-    const pid_t child = startChild(program, args, kept ? fileno(kept) : -1);
+    const pid_t child = startChild(program, args, kept ? fileno(kept) : -1, told ? fileno(told) : -1);
     int status = 0;
     const int startError = errno;
     if (child >= 0) {
@@ -280,8 +328,13 @@ Ended runInChild(const std::string& program, std::vector<std::string> args, cons
     }
     endIfStopped();
     const bool passed = child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    char word[kSkippedWord.size()];
+    const bool skipped = passed && told &&
+                         pread(fileno(told), word, sizeof word, 0) == static_cast<ssize_t>(sizeof word) &&
+                         std::string_view(word, sizeof word) == kSkippedWord;
+    if (told) std::fclose(told);
     if (kept) {
-        if (!passed) {
+        if (!passed || skipped) {
             std::rewind(kept);
             char block[4096];
             for (std::size_t n; (n = std::fread(block, 1, sizeof block, kept)) > 0;) std::fwrite(block, 1, n, stdout);
@@ -297,7 +350,7 @@ Ended runInChild(const std::string& program, std::vector<std::string> args, cons
     else if (WIFEXITED(status) && WEXITSTATUS(status) > 1)
         whyFailed = "exited with status " + std::to_string(WEXITSTATUS(status));
     if (!whyFailed.empty()) std::printf("[  FAILED  ] %s %s\n", test.c_str(), whyFailed.c_str());
-    return {passed, whyFailed};
+    return {passed, skipped, whyFailed};
 }
 
 RunReport::Test reportedAs(const testing::TestInfo& test) {
@@ -324,13 +377,18 @@ int runEachInAProcess(const std::vector<std::string>& args, const Selection& sel
     const bool breakOnFailure = GTEST_FLAG_GET(break_on_failure);
     std::optional<RunReport> report = RunReport::asked(GTEST_FLAG_GET(output), args.front());
     runReport = report ? &*report : nullptr;
-    std::printf("[==========] Running %zu tests, each in a process of its own.\n", countOf(selection));
-    int passed = 0;
+    int passed = 0, skippedThemselves = 0;
+    // The skipped in their order, whether they skipped themselves or were left out.
     std::vector<std::string> failed, skipped;
     int seed = firstSeed();
     for (int round = 1; (repeat < 0 || round <= repeat) && !(breakOnFailure && !failed.empty()); ++round) {
-        if (repeat != 1) std::printf("\nRepeating all tests (iteration %d) . . .\n\n", round);
-        if (GTEST_FLAG_GET(shuffle)) std::printf("Note: Randomizing tests' orders with a seed of %d .\n", seed);
+        // What gtest says as a round starts, which it leaves out of brief lines.
+        if (!brief) {
+            if (repeat != 1) std::printf("\nRepeating all tests (iteration %d) . . .\n\n", round);
+            if (!selection.shardNote.empty()) std::printf("%s\n", selection.shardNote.c_str());
+            if (GTEST_FLAG_GET(shuffle)) std::printf("Note: Randomizing tests' orders with a seed of %d .\n", seed);
+            std::printf("[==========] Running %zu tests, each in a process of its own.\n", countOf(selection));
+        }
         const std::string inRound = repeat == 1 ? "" : " (iteration " + std::to_string(round) + ")";
         const auto roundStart = std::chrono::steady_clock::now();
         if (report) report->startRound();
@@ -349,11 +407,14 @@ int runEachInAProcess(const std::vector<std::string>& args, const Selection& sel
             }
             const Ended ended = runInChild(program, args, name, brief, report ? report->nextChildOption() : "");
             if (report) report->childEnded(reportedAs(*test), ended.passed, ended.whyFailed);
-            if (ended.passed) {
-                ++passed;
-            } else {
+            if (!ended.passed) {
                 failed.push_back(name + inRound);
                 roundFailed = true;
+            } else if (ended.skipped) {
+                skipped.push_back(name + inRound);
+                ++skippedThemselves;
+            } else {
+                ++passed;
             }
         }
         if (report)
@@ -362,7 +423,7 @@ int runEachInAProcess(const std::vector<std::string>& args, const Selection& sel
                     .count());
         seed = seed == kMaxSeed ? 1 : seed + 1;
     }
-    const std::size_t ran = passed + failed.size();
+    const std::size_t ran = passed + failed.size() + skippedThemselves;
     std::printf("[==========] %zu test%s ran, each in a process of its own.\n", ran, ran == 1 ? "" : "s");
     printList("[  SKIPPED ]", skipped, true);
     printList("[  FAILED  ]", failed, false);
@@ -379,11 +440,11 @@ int runEachInAProcess(const std::vector<std::string>& args, const Selection& sel
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool child = takeFlag(argc, argv, kChildFlag);
-    const bool oneProcess = takeFlag(argc, argv, kOneProcessFlag) || child;
+    const std::optional<std::string> child = takeFlag(argc, argv, kChildFlag);
+    const bool oneProcess = takeFlag(argc, argv, kOneProcessFlag).has_value() || child.has_value();
     const std::vector<std::string> args(argv, argv + argc);
     testing::InitGoogleTest(&argc, argv);
-    if (child) showTestLinesOnly();
+    if (child) runAsAChild(*child);
     if (helpShown(argc, argv)) {
         std::printf(
             "\nRun over more than one test, this program runs each in a process of its own.\n"
@@ -393,10 +454,12 @@ int main(int argc, char** argv) {
             kOneProcessFlag.data());
         return RUN_ALL_TESTS();
     }
-    const Selection selection = selectedTests();
+    const Shards shards = shardsAsked();
+    const Selection selection = selectedTests(shards);
     const int repeat = GTEST_FLAG_GET(repeat);
     const bool atMostOneRun = repeat >= 0 && countOf(selection) * static_cast<std::size_t>(repeat) <= 1;
-    if (oneProcess || GTEST_FLAG_GET(list_tests) || atMostOneRun) return RUN_ALL_TESTS();
+    // Shards that gtest refuses are left to gtest, which says why.
+    if (oneProcess || GTEST_FLAG_GET(list_tests) || atMostOneRun || !shards.valid) return RUN_ALL_TESTS();
 
     // Each child runs the one test it is given, whatever its shard.
     unsetenv("GTEST_TOTAL_SHARDS");
