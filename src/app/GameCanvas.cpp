@@ -42,7 +42,6 @@ public:
     explicit HeldBackInput(bool keysToo) : keysToo_(keysToo) {
         for (std::size_t i = 0; i < pointerFlags().size(); ++i) pointer_[i] = std::exchange(*pointerFlags()[i], false);
         if (!keysToo_) return;
-        GameCanvas::screenUnderLayer = true;
         for (std::size_t i = 0; i < keyFlags().size(); ++i)
             keys_[i] = std::exchange(*keyFlags()[i], Array<bool>(KeyIndex::kCount));
         // Not given back: the letter was typed on the layer.
@@ -51,7 +50,6 @@ public:
     ~HeldBackInput() {
         for (std::size_t i = 0; i < pointerFlags().size(); ++i) *pointerFlags()[i] = pointer_[i];
         if (!keysToo_) return;
-        GameCanvas::screenUnderLayer = false;
         // A menu leaves the keys pressed while its row slides, to act on them once it rests.
         for (std::size_t i = 0; i < keyFlags().size(); ++i) *keyFlags()[i] = keys_[i];
     }

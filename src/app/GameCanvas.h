@@ -97,8 +97,6 @@ public:
     static inline int hCommand = 25, wCommand = 0, hText = 12, transY = 15;
 
     static inline bool isLoading = false, isTouch = true, isTouchControl = false;
-    // The current screen is updating under a shown box or menu, which takes every tap and key.
-    static inline bool screenUnderLayer = false;
     static inline bool isTouchControlSmallScreen = false, isTouchControlLargeScreen = false;
     static inline bool isMoveNumberPad = true, lowGraphic = false, isTestLocal = true, paintBG = true;
     static inline bool& isPlaySound = Sound::isPlaySound;

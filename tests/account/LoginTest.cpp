@@ -256,6 +256,8 @@ TEST_F(LoginTest, ABoxThatComesWhileAFieldIsTypedIntoTakesTheKeyboardAway) {
     press(HostKey::Return);
     EXPECT_EQ(account.getText(), "ann");
     EXPECT_FALSE(GameCanvas::currentDialog) << "Return answers the box";
+    ASSERT_TRUE(Keyboard::current()) << "the line goes on";
+    press(HostKey::Return);
 }
 
 TEST_F(LoginTest, AFailedConnectionEndsTheWaitAndTheGuestButtonTriesAgain) {

@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/Keyboard.h"
 #include "ui/UiFixture.h"
+#include "ui/dialog/InputDlg.h"
 
 namespace {
 
@@ -97,6 +98,23 @@ TEST_F(TFieldTest, ChangesToTheFieldReachTheOpenKeyboard) {
     tick();
     EXPECT_EQ(field->text, "") << "the clear zone";
     EXPECT_EQ(Keyboard::current()->text(), "");
+}
+
+TEST_F(TFieldTest, ABoxWithAFieldOfItsOwnLeavesTheLineUnderItToGoOn) {
+    tapOn(field);
+    type("hel");
+    const Ref<InputDlg> dialog = GameCanvas::inputDlg;
+    dialog->show("How many?", command("OK", 1), TField::INPUT_TYPE_NUMERIC);
+    tap(dialog->tfInput->x + 10, dialog->tfInput->y + 5);
+    type("12");
+    press(HostKey::Return);
+    EXPECT_EQ(dialog->tfInput->text, "12");
+    tap(*dialog->left);
+    ASSERT_TRUE(Keyboard::current());
+    type("lo");
+    press(HostKey::Return);
+    EXPECT_EQ(field->text, "hello");
+    EXPECT_TRUE(field->isOKReturn);
 }
 
 TEST_F(TFieldTest, AnAbandonedKeyboardCloses) {

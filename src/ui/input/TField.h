@@ -50,7 +50,8 @@ public:
     static int getHeight();
     static std::string subString(const std::string& str, int index, int indexTo);
     // Once per tick. An open keyboard swallows every key, so it is closed when its field has lost the focus or is
-    // no longer updated.
+    // no longer updated, and put aside while a box or menu is shown, for the keys are the layer's. The field
+    // opens it again with its line once the layer has gone.
     static void closeAbandonedKeyboard();
 
     bool keyPressed(int keyCode);
@@ -131,8 +132,14 @@ private:
     // The keyboard that a field opened, until that field has seen it close.
     static inline std::shared_ptr<Keyboard> keyboard;
     static inline Weak<TField> keyboardOwner;
+    // The keyboard came up over a box or menu, for a field of that layer.
+    static inline bool keyboardOfLayer = false;
+    // The field whose keyboard a box or menu put aside.
+    static inline Weak<TField> interruptedField;
 
     static void releaseKeyboard();
+    static bool layerIsShown();
+    static void putKeyboardAside();
 
     int length() const;
     bool handleEditKey(int keyCode);
@@ -144,7 +151,9 @@ private:
     void afterEdit();
 
     void openKeyboard();
+    void reopenKeyboard();
     void sendTextToKeyboard();
+    void takeKeyboardText();
     bool hasKeyboard() const;
     void updateKeyboard();
 

@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "platform/Thread.h"
 #include "ui/input/TField.h"
+#include "ui/menu/Menu.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ void TField::changeFocus(bool focused) {
     timeChangeMode = Clock::now() / 1000;
     isFocus = focused;
     if (focused) currentTField = this;
+    if (!focused && interruptedField == this) interruptedField = nullptr;
 }
 
 void TField::setFocus(bool focused) {
@@ -37,6 +39,9 @@ void TField::setFocusWithKb(bool focused) {
 }
 
 void TField::openKeyboard() {
+    keyboardOfLayer = layerIsShown();
+    // A field of the box or menu leaves the line under it to go on afterwards.
+    if (!keyboardOfLayer) interruptedField = nullptr;
     TouchScreenKeyboardGame::hideInput = !showSubTextField;
     kb = TouchScreenKeyboardGame::Open(inputType == INPUT_TYPE_PASSWORD);
     kb->text = text;
@@ -65,17 +70,26 @@ void TField::sendTextToKeyboard() {
     keyboard->setText(text);
 }
 
-void TField::updateKeyboard() {
-    if (!isFocus || !hasKeyboard()) return;
-    ticksWithoutUpdate = 0;
+void TField::reopenKeyboard() {
+    openKeyboard();
+    sendTextToKeyboard();
+}
+
+void TField::takeKeyboardText() {
     if (text != agreedText) sendTextToKeyboard();
     showText(keyboard->text());
     agreedText = text;
-    // A box or menu that came over the field takes the keys; what was typed so far stays.
-    if (GameCanvas::screenUnderLayer) {
-        setFocusWithKb(false);
-        return;
+}
+
+void TField::updateKeyboard() {
+    if (interruptedField == this && !layerIsShown()) {
+        interruptedField = nullptr;
+        // Its owner may have written the focus off meanwhile.
+        if (isFocus) reopenKeyboard();
     }
+    if (!isFocus || !hasKeyboard()) return;
+    ticksWithoutUpdate = 0;
+    takeKeyboardText();
     if (keyboard->isActive()) return;
     releaseKeyboard();
     isOKReturn = true;
@@ -88,7 +102,21 @@ void TField::releaseKeyboard() {
     keyboardOwner = nullptr;
 }
 
+bool TField::layerIsShown() {
+    return GameCanvas::currentDialog || (GameCanvas::menu && GameCanvas::menu->showMenu);
+}
+
+// The field keeps its focus and its line, and sees no end of input: only the player ends it.
+void TField::putKeyboardAside() {
+    const Ref<TField> owner = keyboardOwner;
+    if (!owner || keyboardOfLayer || !keyboard->isActive()) return;
+    owner->takeKeyboardText();
+    releaseKeyboard();
+    interruptedField = owner;
+}
+
 void TField::closeAbandonedKeyboard() {
+    if (layerIsShown()) putKeyboardAside();
     if (keyboardOwner.expired() || (keyboardOwner && ++keyboardOwner->ticksWithoutUpdate > kGraceTicks)) {
         releaseKeyboard();
     }
