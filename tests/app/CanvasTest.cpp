@@ -320,12 +320,12 @@ TEST_F(LayerOverWindow, APlaceThatTheWindowSawNoTapOnLeavesItsTabAlone) {
         Rect first, target;
     } windows[] = {
         {"quest window",
-         [this] { return iconBar()->iconMission; },
-         [this] { return iconBar()->cmdClose; },
-         [this] { return iconBar()->quest->selectTab; },
+         [] { return iconBar()->iconMission; },
+         [] { return iconBar()->cmdClose; },
+         [] { return iconBar()->quest->selectTab; },
          {370, 45, 20, 20},
          {370, 76, 20, 20}},
-        {"character window", [this] { return iconBar()->iconChar; }, [] { return GameCanvas::AllInfo->cmdClose; },
+        {"character window", [] { return iconBar()->iconChar; }, [] { return GameCanvas::AllInfo->cmdClose; },
          [] { return GameCanvas::AllInfo->selectTab; }, TabScreenNew::stripButton(TabScreenNew::kBagTab),
          TabScreenNew::stripButton(TabScreenNew::kSkillTab)},
     };
