@@ -35,13 +35,49 @@ void pulse(bool& flag, std::int64_t& lastTime, int periodMs) {
     if (flag) lastTime = now;
 }
 
-// What lies under a shown box or menu only animates: it sees none of the taps and keys, so the one that closes
-// the layer is used up by the layer.
+// Where the screen last saw the pointer.
+struct PointerSpot {
+    int x = 0, y = 0, xFirst = 0, yFirst = 0, xLast = 0, yLast = 0;
+
+    static PointerSpot now() {
+        using C = GameCanvas;
+        return {C::px, C::py, C::pxFirst, C::pyFirst, C::pxLast, C::pyLast};
+    }
+    void apply() const {
+        using C = GameCanvas;
+        C::px = x;
+        C::py = y;
+        C::pxFirst = xFirst;
+        C::pyFirst = yFirst;
+        C::pxLast = xLast;
+        C::pyLast = yLast;
+    }
+};
+
+PointerSpot screenSpot;
+// The pointer has moved for someone else since: once it rests, the screen gets its own place back.
+bool screenSpotOwed = false;
+
+std::array<bool*, 7> pointerFlags() {
+    using C = GameCanvas;
+    return {&C::isPointerDown,   &C::isPointerClick, &C::isPointerJustDown, &C::isPointerJustRelease,
+            &C::isPointerSelect, &C::isPointerMove,  &C::isPointerEnd};
+}
+
+// Keeps a press from what it does not belong to. What lies under a shown box or menu only animates: it sees none of
+// the taps and keys, so that the one that closes the layer is used up there, nor where they were, since several
+// windows act on the pointer's last place at every tick.
 class HeldBackInput {
 public:
-    explicit HeldBackInput(bool keysToo) : keysToo_(keysToo) {
+    enum Kind { kPointer, kPointerAndPlace, kEverything };
+
+    explicit HeldBackInput(Kind kind) : kind_(kind) {
         for (std::size_t i = 0; i < pointerFlags().size(); ++i) pointer_[i] = std::exchange(*pointerFlags()[i], false);
-        if (!keysToo_) return;
+        if (kind_ == kPointer) return;
+        place_ = PointerSpot::now();
+        screenSpot.apply();
+        screenSpotOwed = true;
+        if (kind_ != kEverything) return;
         for (std::size_t i = 0; i < keyFlags().size(); ++i)
             keys_[i] = std::exchange(*keyFlags()[i], Array<bool>(KeyIndex::kCount));
         // Not given back: the letter was typed on the layer.
@@ -49,7 +85,9 @@ public:
     }
     ~HeldBackInput() {
         for (std::size_t i = 0; i < pointerFlags().size(); ++i) *pointerFlags()[i] = pointer_[i];
-        if (!keysToo_) return;
+        if (kind_ == kPointer) return;
+        place_.apply();
+        if (kind_ != kEverything) return;
         // A menu leaves the keys pressed while its row slides, to act on them once it rests.
         for (std::size_t i = 0; i < keyFlags().size(); ++i) *keyFlags()[i] = keys_[i];
     }
@@ -57,19 +95,22 @@ public:
     HeldBackInput& operator=(const HeldBackInput&) = delete;
 
 private:
-    static std::array<bool*, 7> pointerFlags() {
-        using C = GameCanvas;
-        return {&C::isPointerDown,   &C::isPointerClick, &C::isPointerJustDown, &C::isPointerJustRelease,
-                &C::isPointerSelect, &C::isPointerMove,  &C::isPointerEnd};
-    }
     static std::array<Array<bool>*, 3> keyFlags() {
         return {&GameCanvas::keyPressed, &GameCanvas::keyReleased, &GameCanvas::keyHold};
     }
 
-    bool keysToo_;
+    Kind kind_;
     std::array<bool, 7> pointer_{};
+    PointerSpot place_;
     std::array<Array<bool>, 3> keys_;
 };
+
+// A tap that the screen never saw leaves it the pointer where it was, with nothing pending.
+void giveScreenItsSpot() {
+    if (!std::exchange(screenSpotOwed, false)) return;
+    screenSpot.apply();
+    for (bool* flag : pointerFlags()) *flag = false;
+}
 
 Ref<InfoServer> shownServerNotice() {
     const bool inGame = GameCanvas::currentScreen && GameCanvas::currentScreen->isGameScr;
@@ -96,6 +137,7 @@ void GameCanvas::update() {
     });
     if (!completed) Clock::sleep(kPauseAfterFailureMs);
     isPointerJustRelease = false;
+    layerSeen = layerOnTop();
 }
 
 void GameCanvas::countTick() {
@@ -105,27 +147,54 @@ void GameCanvas::countTick() {
 }
 
 void GameCanvas::updateScreen() {
-    const bool layerShown = currentDialog || menu->showMenu;
+    const int top = layerOnTop();
+    if (top != kNoLayer) updateLayer(top);
+    if (isLoading) return;
+    const int pressedOn = pressLayer;
+    if (!isPointerDown) pressLayer = kNoLayer;
+    std::optional<HeldBackInput> held;
+    if (top != kNoLayer) {
+        held.emplace(HeldBackInput::kEverything);
+    } else if (pressedOn != kNoLayer) {
+        // A press that began on a layer since gone ends there too.
+        held.emplace(HeldBackInput::kPointerAndPlace);
+    } else if (isPointerDown || isPointerJustRelease) {
+        // The screen's own press, begun here or kept through a layer that came and went.
+        screenSpotOwed = false;
+    } else {
+        giveScreenItsSpot();
+    }
+    currentScreen->update();
+    if (held) return;
+    if (!menu->showMenu && !currentDialog) {
+        currentScreen->updateKey();
+        currentScreen->updatePointer();
+    }
+    screenSpot = PointerSpot::now();
+}
+
+// A press belongs to the layer on top when it began: one that came while the finger was down takes nothing of it.
+void GameCanvas::updateLayer(int top) {
+    std::optional<HeldBackInput> held;
+    if (pressLayer != top) held.emplace(HeldBackInput::kPointer);
     if (currentDialog) {
         currentDialog->update();
-    } else if (menu->showMenu) {
+    } else {
         menu->updateMenu();
         menu->updateMenuKey();
     }
-    if (isLoading) return;
-    const bool pressWasOnLayer = pressOnLayer;
-    if (!isPointerDown) pressOnLayer = false;
-    std::optional<HeldBackInput> held;
-    if (layerShown) {
-        held.emplace(true);
-    } else if (pressWasOnLayer) {
-        // A press that began on a layer since gone ends there too.
-        held.emplace(false);
-    }
-    currentScreen->update();
-    if (layerShown || menu->showMenu || currentDialog) return;
-    currentScreen->updateKey();
-    currentScreen->updatePointer();
+}
+
+int GameCanvas::layerOnTop() {
+    // A box put in the slot by hand has not been counted yet.
+    if (currentDialog && currentDialog->showing == kNoLayer) currentDialog->showing = newLayer();
+    if (currentDialog) return currentDialog->showing;
+    return menu->showMenu ? menu->showing : kNoLayer;
+}
+
+int GameCanvas::newLayer() {
+    static int shown = kNoLayer;
+    return ++shown;
 }
 
 void GameCanvas::StartDglThongBao(const std::string& text) {

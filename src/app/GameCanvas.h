@@ -160,6 +160,8 @@ public:
     static void openWeb(const std::string& strLeft, const std::string& strRight, const std::string& url,
                         const std::string& str);
     static void endDlg();
+    // Tells this showing of a box or menu from every other, the same box filled anew included.
+    static int newLayer();
     static void StartDglThongBao(const std::string& text);
 
     void perform(int idAction, const std::any& p) override;
@@ -178,11 +180,15 @@ private:
     static void loadImages();
     static void countTick();
     static void updateScreen();
+    static void updateLayer(int top);
+    static int layerOnTop();
     static void updateTopNotice();
     void paintTopNotice();
 
-    // The pointer went down on a shown box or menu: the rest of that press is the layer's.
-    static inline bool pressOnLayer = false;
+    // The showing of the box or menu that the pointer went down on, and of the one on top after the last tick.
+    // The rest of a press is that layer's.
+    static constexpr int kNoLayer = 0;
+    static inline int pressLayer = kNoLayer, layerSeen = kNoLayer;
 
     mGraphics g;
 };

@@ -104,7 +104,7 @@ void GameCanvas::onPointerPressed(int x, int y) {
     isPointerJustDown = isPointerDown = isPointerClick = true;
     isPointerJustRelease = isPointerSelect = isPointerMove = false;
     lastTimePress = mSystem::currentTimeMillis();
-    pressOnLayer = currentDialog || menu->showMenu;
+    pressLayer = layerSeen;
     pxFirst = pxLast = px = x;
     pyFirst = pyLast = py = y;
     // Nothing else empties the trail.

@@ -7,14 +7,18 @@
 #include "app/GameCanvas.h"
 #include "app/tScreen.h"
 #include "core/KeyCode.h"
+#include "core/mSystem.h"
 #include "game/hud/MenuIcon.h"
 #include "platform/Clock.h"
 #include "platform/Host.h"
 #include "support/GameFixture.h"
-#include "support/WorldFixture.h"
 #include "ui/Command.h"
 #include "ui/dialog/MsgDlg.h"
 #include "ui/menu/Menu.h"
+#include "windows/WindowFixture.h"
+#include "windows/character/TabScreenNew.h"
+#include "windows/common/WindowKit.h"
+#include "windows/quest/GuiQuest.h"
 #include "world/character/Char.h"
 
 namespace {
@@ -125,6 +129,8 @@ TEST_F(CanvasTest, AnOpenMenuTakesTheKeysWhileTheScreenRunsOn) {
     EXPECT_TRUE(GameCanvas::keyHold[7]);
     EXPECT_GT(probe->updates, updates);
     EXPECT_EQ(probe->keyUpdates, keyUpdates);
+    press(HostKey::F2);
+    EXPECT_FALSE(GameCanvas::menu->showMenu);
 }
 
 TEST_F(CanvasTest, ALayerOnTopUsesUpTheTapsAndKeysThatReachIt) {
@@ -172,6 +178,80 @@ TEST_F(CanvasTest, APressEndsOnTheLayerItBeganOnThoughTheBoxGoesFirst) {
     EXPECT_EQ(probe->releases, 2);
 }
 
+// A layer that comes while the finger is down, as another player's request does, takes nothing of that press.
+TEST_F(CanvasTest, APressThatBeganUnderALayerIsNeitherAnAnswerNorADismissal) {
+    using Point = std::pair<int, int>;
+    const auto centre = [](const Command& c) { return Point{c.x + c.w / 2, c.y + c.h / 2}; };
+    const auto command = [this](const char* caption, int action) { return makeRef<Command>(caption, probe, action); };
+    const struct {
+        const char* name;
+        std::function<void()> before, show;
+        std::function<Point()> button;
+    } layers[] = {
+        {"a request",
+         {},
+         [&] { GameCanvas::startYesNoDlg("Trade?", command("Yes", 1), command("No", 2)); },
+         [&] { return centre(*GameCanvas::msgdlg->left); }},
+        {"a request over a box the finger is on", [] { GameCanvas::startOKDlg("Hello"); },
+         [&] { GameCanvas::startYesNoDlg("Party?", command("Yes", 1), command("No", 2)); },
+         [&] { return centre(*GameCanvas::msgdlg->left); }},
+        // Its command closes it, so a firing shows as a box gone.
+        {"a question on the soft keys",
+         {},
+         [] { GameCanvas::startYesNoDlg("Sure?", GameCanvas::ENDDLG, {}, GameCanvas::ENDDLG, {}); },
+         [&] { return centre(*GameCanvas::msgdlg->left); }},
+        {"a notice from the server",
+         {},
+         [&] { GameCanvas::startDlgTime("Notice", command("", 3), 60); },
+         [&] { return centre(*GameCanvas::msgdlg->center); }},
+        {"a menu",
+         {},
+         [&] { GameCanvas::menu->startAt(mVector<Ref<Command>>({command("item", 7)})); },
+         [] {
+             const Menu& menu = *GameCanvas::menu;
+             return Point{menu.menuX + menu.menuW / 2, menu.menuY + menu.menuH / 2};
+         }},
+        {"a villager's words",
+         {},
+         [&] { GameCanvas::menu->startAtNPC(mVector<Ref<Command>>({command("Talk", 9)}), nullptr, "Hello"); },
+         [&] { return centre(*GameCanvas::menu->next); }},
+    };
+    const auto layerShown = [] { return GameCanvas::currentDialog || GameCanvas::menu->showMenu; };
+    enum Release { kSlidOntoTheButton, kHeldStillOnTheButton, kBesideTheLayer };
+    for (const auto& layer : layers) {
+        for (const Release release : {kSlidOntoTheButton, kHeldStillOnTheButton, kBesideTheLayer}) {
+            SCOPED_TRACE(testing::Message() << layer.name << ", release " << release);
+            layer.show();
+            tick(20);
+            const Point button = layer.button();
+            GameCanvas::endDlg();
+            GameCanvas::menu->doCloseMenu();
+            if (layer.before) layer.before();
+            const Point end = release == kBesideTheLayer ? Point{10, 10} : button;
+            const Point start = release == kHeldStillOnTheButton ? button : Point{30, 30};
+            const int releases = probe->releases;
+            probe->actions.clear();
+
+            pointerDown(start.first, start.second);
+            layer.show();
+            tick(20);
+            if (start != end) pointerMove(end.first, end.second);
+            pointerUp(end.first, end.second);
+            tick(30);
+            EXPECT_TRUE(layerShown());
+            EXPECT_THAT(probe->actions, ElementsAre());
+
+            tap(10, 10);
+            tick(30);
+            ASSERT_FALSE(layerShown()) << "a tap of its own closes it";
+            EXPECT_THAT(probe->actions, ElementsAre());
+            EXPECT_EQ(probe->releases, releases) << "nor did the screen see the release";
+        }
+    }
+    tap(10, 10);
+    EXPECT_GT(probe->releases, 0) << "the screen's own taps again";
+}
+
 TEST_F(CanvasTest, ALetterTypedOnAMenuIsNotTypedUnderItOnceTheMenuGoes) {
     GameCanvas::menu->startAt(mVector<Ref<Command>>({makeRef<Command>("item", probe, 7)}));
     tick(20);
@@ -196,6 +276,9 @@ TEST_F(CanvasTest, AReleaseIsSeenOnceAndADragIsNoTap) {
 }
 
 TEST_F(CanvasTest, APulseNeverLastsTwoTicks) {
+    // As at the warm-up. The clock starts again for each test, and an earlier one in this process may have pulsed
+    // later.
+    GameCanvas::timeTickEff1 = mSystem::currentTimeMillis();
     tick();
     for (int i = 0; i < 6; ++i) {
         Clock::advance(1000);
@@ -224,6 +307,76 @@ TEST(Money, IsGroupedInThrees) {
     const std::pair<int, const char*> cases[] = {
         {999, "999"}, {1050, "1.050"}, {1000000, "1.000.000"}, {-999, "-999"}, {-1000, ""}};
     for (const auto& [amount, shown] : cases) EXPECT_EQ(GameCanvas::getMoneys(amount), shown);
+}
+
+class LayerOverWindow : public WindowFixture {};
+
+// These windows pick their tab at every tick from where the pointer last was.
+TEST_F(LayerOverWindow, APlaceThatTheWindowSawNoTapOnLeavesItsTabAlone) {
+    const struct {
+        const char* name;
+        std::function<Ref<Command>()> icon, close;
+        std::function<int()> tab;
+        Rect first, target;
+    } windows[] = {
+        {"quest window",
+         [] { return iconBar()->iconMission; },
+         [] { return iconBar()->cmdClose; },
+         [] { return iconBar()->quest->selectTab; },
+         {370, 45, 20, 20},
+         {370, 76, 20, 20}},
+        {"character window", [] { return iconBar()->iconChar; }, [] { return GameCanvas::AllInfo->cmdClose; },
+         [] { return GameCanvas::AllInfo->selectTab; }, TabScreenNew::stripButton(TabScreenNew::kBagTab),
+         TabScreenNew::stripButton(TabScreenNew::kSkillTab)},
+    };
+    const auto closing = [](const char* caption) {
+        return makeRef<Command>(caption, GameCanvas::instance, GameCanvas::ENDDLG);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> show;
+    } layers[] = {
+        {"a duel challenge", [&] { GameCanvas::startYesNoDlg("Duel?", closing("Yes"), closing("No")); }},
+        {"a menu", [&] { GameCanvas::menu->startAt(mVector<Ref<Command>>({closing("item")})); }},
+    };
+    const auto openAfresh = [this](const Ref<Command>& icon) {
+        // The bar hides itself a while after it came.
+        if (!hud()->moveClose) showIconBar();
+        open(icon);
+    };
+    for (const auto& window : windows) {
+        for (const auto& layer : layers) {
+            for (const bool pressedUnder : {false, true}) {
+                SCOPED_TRACE(testing::Message() << window.name << ", " << layer.name
+                                                << (pressedUnder ? ", let go on the tab" : ", tapped on the tab"));
+                openAfresh(window.icon());
+                tap(window.first);
+                ASSERT_EQ(window.tab(), 0);
+                const int x = window.target.x + window.target.w / 2, y = window.target.y + window.target.h / 2;
+                // In the middle of the details, which no tap changes.
+                if (pressedUnder) pointerDown(90, 120);
+                layer.show();
+                tick(20);
+                if (pressedUnder) {
+                    pointerMove(x, y);
+                    pointerUp(x, y);
+                    // It closes by a key, which leaves the pointer where it is.
+                    press(HostKey::F2);
+                } else {
+                    tap(x, y);
+                }
+                tick(30);
+                ASSERT_FALSE(GameCanvas::currentDialog || GameCanvas::menu->showMenu);
+                EXPECT_EQ(window.tab(), 0);
+                tap(*window.close());
+                expectBackInGame();
+            }
+        }
+        openAfresh(window.icon());
+        tap(window.target);
+        EXPECT_NE(window.tab(), 0) << "its own tap";
+        tap(*window.close());
+    }
 }
 
 class ResetTest : public WorldFixture, public testing::WithParamInterface<bool> {};

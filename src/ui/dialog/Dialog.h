@@ -14,6 +14,8 @@ public:
     virtual void show() {}
 
     Ref<Command> left, center, right;
+    // Set on each showing; a press belongs to the showing it began on.
+    int showing = 0;
 
 protected:
     // Puts the commands in a row at the bottom; the side offsets count from the middle of the canvas.

@@ -47,6 +47,7 @@ void Input2Dlg::show(const std::string& prompt, Ref<Command> close, Ref<Command>
 }
 
 void Input2Dlg::show() {
+    showing = GameCanvas::newLayer();
     GameCanvas::currentDialog = this;
 }
 

@@ -34,6 +34,7 @@ void InputDlg::show(const std::string& prompt, Ref<Command> ok, int type) {
 
 void InputDlg::show() {
     placeSoftKeys();
+    showing = GameCanvas::newLayer();
     GameCanvas::currentDialog = this;
 }
 

@@ -64,6 +64,7 @@ void MsgDlg::setMessage(const std::string& message) {
     text = message;
     y = GameCanvas::hh - h / 2 + 40;
     isWait = isDlgTime = false;
+    showing = GameCanvas::newLayer();
 }
 
 void MsgDlg::placeButton(const Ref<Command>& command, int x) const {

@@ -81,6 +81,7 @@ void Menu::open() {
     cmtoX = cmx = 0;
     ww = std::min(rowWidth - 1, GameCanvas::w - 2);
     tScreen::keyTouch = -1;
+    showing = GameCanvas::newLayer();
     showMenu = true;
 }
 

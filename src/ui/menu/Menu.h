@@ -44,6 +44,8 @@ public:
     void perform(int idAction, const std::any& p) override;
 
     bool showMenu = false;
+    // Set on each opening; a press belongs to the opening it began on.
+    int showing = 0;
     std::int8_t typeMenu = MENULIST;
     mVector<Ref<Command>> menuItems;
     int menuSelectedItem = 0;
