@@ -12,9 +12,11 @@
 #include "game/hud/GuiMain.h"
 #include "net/Session_ME.h"
 #include "ui/dialog/InfoDlg.h"
+#include "ui/input/TField.h"
 #include "windows/chat/ChatPrivate.h"
 #include "windows/chat/ChatWorld.h"
 #include "windows/quest/QuestReminders.h"
+#include "windows/screens/FlagScreen.h"
 #include "world/character/Char.h"
 #include "world/effect/Effect2.h"
 #include "world/item/ItemTemplates.h"
@@ -27,6 +29,12 @@
 
 void forgetLastGame() {
     Main::started = false;
+
+    // The clock starts again from the same time, so no moment of the last game may lie ahead of it.
+    GameScr::lastpress = 0;
+    GameCanvas::lastTimePress = GameCanvas::timeTickEff1 = GameCanvas::timeTickEff2 = 0;
+    TField::timeChangeMode = 0;
+    FlagScreen::time = 0;
 
     GameCanvas::currentDialog = nullptr;
     InfoDlg::hide();
