@@ -8,6 +8,7 @@
 #include "app/Main.h"
 #include "game/GameScr.h"
 #include "graphics/Image.h"
+#include "graphics/ImageEffect.h"
 #include "graphics/SmallImage.h"
 #include "game/hud/GuiMain.h"
 #include "net/Session_ME.h"
@@ -78,6 +79,7 @@ void forgetLastGame() {
     Mob::imgMobTem.clear();
     Mob::imgMob.clear();
     Image::listImgLoad.clear();
+    ImageEffect::SetRemoveAll();
     SmallImage::imgNew.clear();
     TileMap::mapID = 0;
     TileMap::tileID = 0;
