@@ -35,6 +35,7 @@ Sandbox::Sandbox() : folder_(makeFolder()) {
     Clock::useManual(kStartTime, 1);
     // A failure that an earlier test of the process saw is this one's to report too.
     Log::forgetFailures();
+    Screen::confineTo(Screen::kBounds);
     Log::setSink([this](Log::Level level, const std::string& line) {
         const std::lock_guard lock(mutex_);
         if (lines_.size() == kMaxLines) lines_.erase(lines_.begin(), lines_.begin() + kMaxLines / 2);
