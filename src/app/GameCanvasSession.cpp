@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "windows/chat/ChatPrivate.h"
+#include "windows/quest/QuestReminders.h"
 #include "world/character/Char.h"
 #include "world/party/Party.h"
 #include "world/quest/Quest.h"
@@ -26,6 +27,8 @@ void logOut() {
          {&Quest::listUnReceiveQuest, &Quest::vecQuestFinish, &Quest::vecQuestDoing_Main, &Quest::vecQuestDoing_Sub}) {
         quests->removeAllElements();
     }
+    // Made from those lists, and shown on the next map before its quests come.
+    QuestReminders::listNhacNv.removeAllElements();
     ChatPrivate::vOtherchar.removeAllElements();
     ChatPrivate::nTinChuaDoc = 0;
     Char::myChar()->typePk = -1;

@@ -11,7 +11,10 @@ int mRandom::nextInt() {
 
 int mRandom::nextInt(int n) {
     if (n < 0) throw std::invalid_argument("a random number below " + std::to_string(n));
-    if (state_ == 0) state_ = Clock::randomSeed() | 1;
+    if (state_ == 0 || round_ != Clock::seedRound()) {
+        round_ = Clock::seedRound();
+        state_ = Clock::randomSeed() | 1;
+    }
     // Xorshift, which never returns to 0.
     state_ ^= state_ << 13;
     state_ ^= state_ >> 17;

@@ -14,8 +14,9 @@ public:
     int random(int a, int b) { return nextInt(a, b); }
 
 private:
-    // Seeded on first use, so that class-wide generators see a replaced clock.
+    // Seeded on first use, and again after the clock is replaced, so that class-wide generators see it.
     std::uint32_t state_ = 0;
+    std::uint32_t round_ = 0;
 };
 
 using MyRandom = mRandom;

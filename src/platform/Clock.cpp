@@ -21,6 +21,7 @@ std::atomic<std::int64_t> startTime = readMilliseconds<std::chrono::system_clock
 std::atomic<bool> manual = false;
 std::atomic<std::int64_t> manualUptime = 0;
 std::atomic<std::uint32_t> nextSeed = static_cast<std::uint32_t>(startTime.load());
+std::atomic<std::uint32_t> rounds = 0;
 
 }  // namespace
 
@@ -52,7 +53,12 @@ std::uint32_t randomSeed() {
     return nextSeed += kGoldenRatio;
 }
 
+std::uint32_t seedRound() {
+    return rounds;
+}
+
 void useManual(std::int64_t start, std::uint32_t seed) {
+    ++rounds;
     startTime = start;
     manualUptime = 0;
     nextSeed = seed;

@@ -16,6 +16,8 @@ void sleep(int milliseconds);
 
 // A different value on each call.
 std::uint32_t randomSeed();
+// Moves on with each useManual(), so that a generator seeded before it seeds itself again.
+std::uint32_t seedRound();
 
 // Stops the clock, so that it moves only through advance() and sleep(), and makes the seeds repeatable.
 void useManual(std::int64_t start, std::uint32_t seed);

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "account/AccountFixture.h"
 #include "core/Rms.h"
 #include "game/QuickSlot.h"
@@ -144,6 +146,24 @@ TEST_F(RoomGameDataTest, QuestsUnderWayAreListedByTaskAndTheirRemindersRenewed) 
     RoomObject update = RoomObject().putByte("0", 1).putByte("1", 1).putByte("2", 1);
     receive("QUEST", update.putShort("3_0", 101).putBool("4_0", false).putText("5_0", "").putText("6_0", "new"));
     EXPECT_THAT(reminders(), ElementsAre("new", "25_0"));
+}
+
+// What the panel of reminders showed belongs to the session that ended, however it ended.
+TEST_F(RoomGameDataTest, TheNextLoginShowsNoneOfTheLastSessionsReminders) {
+    const std::function<void()> endings[] = {[] { GameCanvas::instance->perform(GameCanvas::cLogout, {}); },
+                                             [this] { roomServer.dropConnection(); }};
+    for (const auto& end : endings) {
+        play();
+        receive("QUEST", questList(0, 1, {10, 12, 14, 16}).putShort("11_0", 1).putByte("13_0", 3).putText("15_0", ""));
+        ASSERT_THAT(reminders(), ElementsAre("16_0"));
+        end();
+        tick();
+        ASSERT_TRUE(isShown<LoginScr>());
+        // After a lost connection the first attempt only connects again.
+        tap(*login()->cmdLoginGuest);
+        play();
+        EXPECT_THAT(reminders(), IsEmpty());
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/Screen.h"
 #include "platform/Settings.h"
+#include "support/LastGame.h"
 
 namespace {
 
@@ -30,7 +31,11 @@ std::string makeFolder() {
 }  // namespace
 
 Sandbox::Sandbox() : folder_(makeFolder()) {
+    forgetLastGame();
     Clock::useManual(kStartTime, 1);
+    // A failure that an earlier test of the process saw is this one's to report too.
+    Log::forgetFailures();
+    Screen::confineTo(Screen::kBounds);
     Log::setSink([this](Log::Level level, const std::string& line) {
         const std::lock_guard lock(mutex_);
         if (lines_.size() == kMaxLines) lines_.erase(lines_.begin(), lines_.begin() + kMaxLines / 2);

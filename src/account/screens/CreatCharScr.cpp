@@ -87,7 +87,7 @@ void pullIn(Scroll& description) {
 }  // namespace
 
 Ref<CreatCharScr> CreatCharScr::gI() {
-    static const auto instance = makeRef<CreatCharScr>();
+    if (!instance) instance = makeRef<CreatCharScr>();
     return instance;
 }
 

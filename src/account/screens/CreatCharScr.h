@@ -27,6 +27,8 @@ public:
     static inline Array<Ref<mBitmap>> gender, imgClazz, imgQuocGia;
     static inline Ref<mBitmap> imgItem, characterbar, gender_bar;
 
+    // Made by the first gI(); a new game in the same process drops it.
+    static inline Ref<CreatCharScr> instance;
     static Ref<CreatCharScr> gI();
     static void loadImage();
 

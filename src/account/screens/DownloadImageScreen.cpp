@@ -29,7 +29,7 @@ bool isStored(int id) {
 }  // namespace
 
 Ref<DownloadImageScreen> DownloadImageScreen::gI() {
-    static const auto instance = makeRef<DownloadImageScreen>();
+    if (!instance) instance = makeRef<DownloadImageScreen>();
     instance->loadMissingImages();
     return instance;
 }

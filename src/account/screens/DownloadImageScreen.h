@@ -15,6 +15,8 @@ public:
     static inline bool isOKNext = false;
     static inline bool isDownLoadedSuccess = false;
 
+    // Made by the first gI(); a new game in the same process drops it.
+    static inline Ref<DownloadImageScreen> instance;
     static Ref<DownloadImageScreen> gI();
 
     // All sprite sheets, then the selection screen or the follow-up named.

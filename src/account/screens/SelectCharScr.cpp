@@ -51,7 +51,7 @@ void paintWithShadow(mGraphics& g, const Figure& figure, int frame, int x, int y
 }  // namespace
 
 Ref<SelectCharScr> SelectCharScr::gI() {
-    static const auto instance = makeRef<SelectCharScr>();
+    if (!instance) instance = makeRef<SelectCharScr>();
     return instance;
 }
 

@@ -20,6 +20,8 @@ public:
     // -1 for none.
     static inline int indexSelect = -1;
 
+    // Made by the first gI(); a new game in the same process drops it.
+    static inline Ref<SelectCharScr> instance;
     static Ref<SelectCharScr> gI();
 
     SelectCharScr();

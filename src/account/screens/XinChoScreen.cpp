@@ -28,7 +28,7 @@ void aimCameraAt(const Char& character) {
 }  // namespace
 
 Ref<XinChoScreen> XinChoScreen::gI() {
-    static const auto instance = makeRef<XinChoScreen>();
+    if (!instance) instance = makeRef<XinChoScreen>();
     return instance;
 }
 

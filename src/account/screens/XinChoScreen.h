@@ -10,6 +10,8 @@ public:
     // Another zone of the same map: the monster and scenery pictures are kept this once.
     static inline bool isChangeKhu = false;
 
+    // Made by the first gI(); a new game in the same process drops it.
+    static inline Ref<XinChoScreen> instance;
     static Ref<XinChoScreen> gI();
 
     void switchToMe() override;
