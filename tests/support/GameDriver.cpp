@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/GameCanvas.h"
 #include "graphics/mGraphics.h"
 #include "platform/Clock.h"
 #include "platform/Host.h"
@@ -23,6 +24,10 @@ InputEvent pointer(Kind kind, int x, int y) {
 }  // namespace
 
 void GameDriver::startGame() {
+    // An earlier test of this process started the game too: start it again as a new process would.
+    Main::started = false;
+    GameCanvas::currentDialog = nullptr;
+    GameCanvas::gameScr = nullptr;
     main_.start();
     running_ = true;
     tick(kWarmUpFrames);
