@@ -4,10 +4,18 @@
 #include <thread>
 
 #include "app/GameCanvas.h"
+#include "game/GameScr.h"
+#include "game/hud/GuiMain.h"
+#include "game/hud/MenuIcon.h"
 #include "graphics/mGraphics.h"
 #include "platform/Clock.h"
 #include "platform/Host.h"
 #include "ui/Command.h"
+#include "windows/chat/ChatPrivate.h"
+#include "windows/shop/ShopTables.h"
+#include "world/character/Char.h"
+#include "world/party/Party.h"
+#include "world/quest/Quest.h"
 
 namespace {
 
@@ -21,13 +29,37 @@ InputEvent pointer(Kind kind, int x, int y) {
     return {.kind = kind, .x = x * mGraphics::zoomLevel, .y = y * mGraphics::zoomLevel};
 }
 
-}  // namespace
-
-void GameDriver::startGame() {
-    // An earlier test of this process started the game too: start it again as a new process would.
+// An earlier test of the same process may have played. Main::start makes a new canvas; this drops the rest of what
+// a new process would not have.
+void forgetEarlierGame() {
     Main::started = false;
     GameCanvas::currentDialog = nullptr;
     GameCanvas::gameScr = nullptr;
+    // What a log out clears.
+    Char::myCharr = nullptr;
+    GuiMain::vecItemOther.removeAllElements();
+    Party::gI()->isLeader = false;
+    GameScr::hParty.clear();
+    for (auto* quests :
+         {&Quest::listUnReceiveQuest, &Quest::vecQuestFinish, &Quest::vecQuestDoing_Main, &Quest::vecQuestDoing_Sub}) {
+        quests->removeAllElements();
+    }
+    ChatPrivate::vOtherchar.removeAllElements();
+    ChatPrivate::nTinChuaDoc = 0;
+    MenuIcon::isShowTab = false;
+    MenuIcon::lastTab.removeAllElements();
+    // What the servers would send again.
+    ShopTables::idMenu = {};
+    ShopTables::nameMenu = ShopTables::dis = {};
+    ShopTables::itemshop.clear();
+    // The clock of each test starts at the same time, so a time kept from an earlier one lies ahead.
+    GameScr::lastpress = 0;
+}
+
+}  // namespace
+
+void GameDriver::startGame() {
+    forgetEarlierGame();
     main_.start();
     running_ = true;
     tick(kWarmUpFrames);
