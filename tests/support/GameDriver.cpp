@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "app/GameCanvas.h"
 #include "game/GameScr.h"
@@ -11,7 +12,12 @@
 #include "platform/Clock.h"
 #include "platform/Host.h"
 #include "ui/Command.h"
+#include "ui/Scroll.h"
+#include "ui/input/TField.h"
 #include "windows/chat/ChatPrivate.h"
+#include "windows/chat/ChatWorld.h"
+#include "windows/chat/TabChat.h"
+#include "windows/screens/FlagScreen.h"
 #include "windows/shop/ShopTables.h"
 #include "world/character/Char.h"
 #include "world/party/Party.h"
@@ -32,7 +38,7 @@ InputEvent pointer(Kind kind, int x, int y) {
 // An earlier test of the same process may have played. Main::start makes a new canvas; this drops the rest of what
 // a new process would not have.
 void forgetEarlierGame() {
-    Main::started = false;
+    if (!std::exchange(Main::started, false)) return;
     GameCanvas::currentDialog = nullptr;
     GameCanvas::gameScr = nullptr;
     // What a log out clears.
@@ -52,6 +58,14 @@ void forgetEarlierGame() {
     ShopTables::idMenu = {};
     ShopTables::nameMenu = ShopTables::dis = {};
     ShopTables::itemshop.clear();
+    ChatWorld::listNodeChat.removeAllElements();
+    GameScr::listInfoServer.removeAllElements();
+    // Screens that live as long as the process.
+    if (TabChat::tfCharFriend) TabChat::tfCharFriend->setText("");
+    FlagScreen::gI()->srclist->selectedItem = -1;
+    FlagScreen::gI()->lastSelect = 0;
+    // Animations follow the tick count.
+    GameCanvas::gameTick = GameCanvas::taskTick = 0;
     // The clock of each test starts at the same time, so a time kept from an earlier one lies ahead.
     GameScr::lastpress = 0;
 }
