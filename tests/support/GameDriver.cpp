@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/GameCanvas.h"
+#include "app/tScreen.h"
 #include "game/GameScr.h"
 #include "game/hud/GuiMain.h"
 #include "game/hud/MenuIcon.h"
@@ -37,7 +38,7 @@ InputEvent pointer(Kind kind, int x, int y) {
 
 // An earlier test of the same process may have played. Main::start makes a new canvas; this drops the rest of what
 // a new process would not have.
-void forgetEarlierGame() {
+void forgetEarlierGame(int itemHeight) {
     if (!std::exchange(Main::started, false)) return;
     GameCanvas::currentDialog = nullptr;
     GameCanvas::gameScr = nullptr;
@@ -58,22 +59,27 @@ void forgetEarlierGame() {
     ShopTables::idMenu = {};
     ShopTables::nameMenu = ShopTables::dis = {};
     ShopTables::itemshop.clear();
+    // What the game keeps for as long as it runs.
     ChatWorld::listNodeChat.removeAllElements();
     GameScr::listInfoServer.removeAllElements();
-    // Screens that live as long as the process.
     if (TabChat::tfCharFriend) TabChat::tfCharFriend->setText("");
     FlagScreen::gI()->srclist->selectedItem = -1;
     FlagScreen::gI()->lastSelect = 0;
+    // The canvas sets it after laying out its input dialog with the value it had at first.
+    tScreen::ITEM_HEIGHT = itemHeight;
     // Animations follow the tick count.
     GameCanvas::gameTick = GameCanvas::taskTick = 0;
     // The clock of each test starts at the same time, so a time kept from an earlier one lies ahead.
     GameScr::lastpress = 0;
+    GameCanvas::isEff1 = GameCanvas::isEff2 = false;
+    GameCanvas::timeTickEff1 = GameCanvas::timeTickEff2 = 0;
 }
 
 }  // namespace
 
 void GameDriver::startGame() {
-    forgetEarlierGame();
+    static const int itemHeight = tScreen::ITEM_HEIGHT;
+    forgetEarlierGame(itemHeight);
     main_.start();
     running_ = true;
     tick(kWarmUpFrames);
