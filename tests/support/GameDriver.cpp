@@ -62,9 +62,17 @@ void forgetEarlierGame(int itemHeight) {
     // What the game keeps for as long as it runs.
     ChatWorld::listNodeChat.removeAllElements();
     GameScr::listInfoServer.removeAllElements();
-    if (TabChat::tfCharFriend) TabChat::tfCharFriend->setText("");
+    if (TabChat::tfCharFriend) {
+        TabChat::tfCharFriend->setText("");
+        TabChat::gI()->indexRow = 0;
+    }
     FlagScreen::gI()->srclist->selectedItem = -1;
     FlagScreen::gI()->lastSelect = 0;
+    TField::isQwerty = true;
+    TField::mode = TField::abc;
+    TField::lastKey = TField::kNoKey;
+    TField::changeDau = 0;
+    TField::timeChangeMode = 0;
     // The canvas sets it after laying out its input dialog with the value it had at first.
     tScreen::ITEM_HEIGHT = itemHeight;
     // Animations follow the tick count.
