@@ -10,6 +10,7 @@
 #include "game/hud/GuiMain.h"
 #include "game/hud/MenuIcon.h"
 #include "graphics/mGraphics.h"
+#include "net/Session_ME.h"
 #include "platform/Clock.h"
 #include "platform/Host.h"
 #include "ui/Command.h"
@@ -55,6 +56,12 @@ void forgetEarlierGame(int itemHeight) {
     ChatPrivate::nTinChuaDoc = 0;
     MenuIcon::isShowTab = false;
     MenuIcon::lastTab.removeAllElements();
+    Session_ME::dropQueuedRequests();
+    // A test may end with a key or a finger down.
+    for (auto* keys : {&GameCanvas::keyPressed, &GameCanvas::keyReleased, &GameCanvas::keyHold}) keys->fill(false);
+    GameCanvas::isPointerDown = GameCanvas::isPointerClick = GameCanvas::isPointerJustDown = false;
+    GameCanvas::isPointerJustRelease = GameCanvas::isPointerSelect = GameCanvas::isPointerMove = false;
+    GameCanvas::isPointerEnd = false;
     // What the servers would send again.
     ShopTables::idMenu = {};
     ShopTables::nameMenu = ShopTables::dis = {};
