@@ -15,6 +15,7 @@
 #include "windows/character/TabSkill.h"
 #include "windows/chat/GuiChatClanWorld.h"
 #include "windows/chat/NodeChat.h"
+#include "windows/chat/TabChat.h"
 #include "windows/social/GuiContact.h"
 #include "world/character/Char.h"
 #include "world/effect/EffectKill.h"
@@ -48,6 +49,7 @@ GameScr::GameScr(bool /*isInit*/) {
                                                  Array<std::string>{"World", "Clan"});
     guiContact = makeRef<GuiContact>(GameCanvas::hw, GameCanvas::hh);
     isGameScr = true;
+    TabChat::forgetConversation();
     InitGameScr();
 }
 

@@ -8,7 +8,14 @@
 
 namespace {
 
-using MusicTest = HostFixture;
+// The switches are the player's and last the whole run: each test hands them on as it found them.
+class MusicTest : public HostFixture {
+protected:
+    void TearDown() override {
+        Sound::isPlaySound = Music::isplayMusic = true;
+        HostFixture::TearDown();
+    }
+};
 
 std::string playingOn(const AudioSource& channel) {
     return channel.isPlaying() ? channel.playing()->name() : "";

@@ -109,6 +109,11 @@ protected:
         GuiMain::isAnalog = true;
         Movement::SetUp();
     }
+    // The player's setting lasts the whole run.
+    void TearDown() override {
+        Movement::TearDown();
+        GuiMain::isAnalog = false;
+    }
 };
 
 TEST_F(AnalogPad, TheFingersDirectionHoldsOneKey) {

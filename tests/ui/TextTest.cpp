@@ -6,14 +6,19 @@
 
 namespace {
 
+// Before any test: once a test has loaded the English texts they stay.
+const std::string startTitle = TextLanguage::m_txt_thong_bao;
+const int startClasses = TextLanguage::infoClazzz.size(), startCountries = TextLanguage::infoQuocGiaa.size();
+
 void load(int language) {
     mResources::languageID = language;
     mResources::loadLanguage();
 }
 
 TEST(TextTest, ALoadReplacesOnlyWhatItsLanguageHas) {
+    mResources::CLOSE = "kept";
     load(mResources::Lang_CAM);
-    EXPECT_EQ(mResources::CLOSE, "");
+    EXPECT_EQ(mResources::CLOSE, "kept");
 
     load(mResources::Lang_VI);
     EXPECT_EQ(mResources::replace(mResources::COIN_BUY, "5#"), "Giá mua: 5# xu");
@@ -28,12 +33,13 @@ TEST(TextTest, ALoadReplacesOnlyWhatItsLanguageHas) {
 }
 
 TEST(TextTest, WindowTextsStartVietnameseAndDescribeEveryClassAndCountry) {
-    for (const char* title : {"Thông báo", "Message"}) {
-        EXPECT_EQ(TextLanguage::m_txt_thong_bao, title);
-        EXPECT_EQ(TextLanguage::infoClazzz.size(), T::nameClass.size());
-        EXPECT_EQ(TextLanguage::infoQuocGiaa.size(), T::typeCountry.size());
-        TextLanguage::loadLangugaeByEnglish();
-    }
+    EXPECT_EQ(startTitle, "Thông báo");
+    EXPECT_EQ(startClasses, T::nameClass.size());
+    EXPECT_EQ(startCountries, T::typeCountry.size());
+    TextLanguage::loadLangugaeByEnglish();
+    EXPECT_EQ(TextLanguage::m_txt_thong_bao, "Message");
+    EXPECT_EQ(TextLanguage::infoClazzz.size(), T::nameClass.size());
+    EXPECT_EQ(TextLanguage::infoQuocGiaa.size(), T::typeCountry.size());
 }
 
 }  // namespace

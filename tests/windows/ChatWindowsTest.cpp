@@ -316,6 +316,25 @@ TEST_F(ChatWindows, OpeningAChatFindsThePartnerByNameAndKeepsOfflineFriendsApart
     EXPECT_EQ(ChatPrivate::vOtherchar.firstElement()->id, 8);
 }
 
+TEST_F(ChatWindows, TheNextLoginsChatStartsWithoutTheLastOnesDraftOrChoice) {
+    ChatPrivate::AddNewChater(5, "Mai");
+    ChatPrivate::AddNewChater(6, "Lan");
+    TabChat::gI()->openConversation(6, "Lan");
+    TabChat::tfCharFriend->setText("see you");
+    tap(*TabChat::gI()->cmdClose);
+    open(iconBar()->iconLogout);
+    answerYes();
+    ASSERT_FALSE(GameCanvas::gameScr);
+
+    // The next login's game screen, and a line from someone else.
+    GameScr::gI();
+    ChatPrivate::AddNewChater(7, "Hoa");
+    ChatPrivate::AddNewChater(8, "Binh");
+    TabChat::gI()->switchToMe();
+    EXPECT_EQ(TabChat::tfCharFriend->getText(), "");
+    EXPECT_EQ(TabChat::gI()->indexRow, 0);
+}
+
 TEST_F(ChatWindows, TheInputLineSendsAtMostOnceASecondAndClosesWhenEmptied) {
     const Ref<ChatTextField> line = ChatTextField::gI();
     for (const char key : {'a', 'b'}) {

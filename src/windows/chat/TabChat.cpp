@@ -88,6 +88,12 @@ void TabChat::sendLine() {
     tfCharFriend->isFocus = false;
 }
 
+void TabChat::forgetConversation() {
+    if (!tfCharFriend) return;
+    tfCharFriend->setText("");
+    gI()->indexRow = 0;
+}
+
 void TabChat::openPicker() {
     iconChat = makeRef<Iconchat>(GameScr::popupX, GameScr::popupY);
     GameScr::isPaintZone = isPaintListIcon = true;

@@ -28,6 +28,8 @@ public:
     // Sends the field's text to the selected conversation's partner, then empties the field.
     void sendLine();
     void openPicker();
+    // A new login has conversations of its own: the draft and the choice of the last one go.
+    static void forgetConversation();
 
     void switchToMe() override;
     void keyPress(int keyCode) override;

@@ -19,13 +19,12 @@ public:
     static std::string countdownText(std::int64_t remainingMs);
 
     std::string sday;
+    // The cell of the previous release. It starts on the first cell, which one tap therefore sends.
+    int lastSelect = 0;
 
 private:
     std::string title() const override;
     int choiceCount() const override;
     void paintChoice(mGraphics& g, int index, int x, int y) const override;
     void releaseOn(int index) override;
-
-    // The cell of the previous release. It starts on the first cell, which one tap therefore sends.
-    int lastSelect = 0;
 };
