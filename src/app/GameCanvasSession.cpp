@@ -9,7 +9,9 @@
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "windows/chat/ChatPrivate.h"
+#include "windows/chat/TabChat.h"
 #include "windows/quest/QuestReminders.h"
+#include "windows/shop/ShopTables.h"
 #include "world/character/Char.h"
 #include "world/party/Party.h"
 #include "world/quest/Quest.h"
@@ -31,6 +33,12 @@ void logOut() {
     QuestReminders::listNhacNv.removeAllElements();
     ChatPrivate::vOtherchar.removeAllElements();
     ChatPrivate::nTinChuaDoc = 0;
+    // The draft and the row chosen were for those conversations.
+    TabChat::forgetConversation();
+    // The next game screen asks for the shop again; until the answer it shows none.
+    ShopTables::idMenu = {};
+    ShopTables::nameMenu = ShopTables::dis = {};
+    ShopTables::itemshop.clear();
     Char::myChar()->typePk = -1;
     // A window left open would take all the input of the next login.
     MenuIcon::isShowTab = false;

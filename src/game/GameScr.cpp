@@ -15,7 +15,6 @@
 #include "windows/character/TabSkill.h"
 #include "windows/chat/GuiChatClanWorld.h"
 #include "windows/chat/NodeChat.h"
-#include "windows/chat/TabChat.h"
 #include "windows/social/GuiContact.h"
 #include "world/character/Char.h"
 #include "world/effect/EffectKill.h"
@@ -49,7 +48,6 @@ GameScr::GameScr(bool /*isInit*/) {
                                                  Array<std::string>{"World", "Clan"});
     guiContact = makeRef<GuiContact>(GameCanvas::hw, GameCanvas::hh);
     isGameScr = true;
-    TabChat::forgetConversation();
     InitGameScr();
 }
 

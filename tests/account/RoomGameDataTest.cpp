@@ -6,6 +6,7 @@
 #include "support/WorldDriver.h"
 #include "ui/notice/InfoItem.h"
 #include "windows/quest/QuestReminders.h"
+#include "windows/shop/ShopTables.h"
 #include "world/item/Item.h"
 #include "world/item/ItemTemplate.h"
 #include "world/item/ItemTemplates.h"
@@ -148,14 +149,18 @@ TEST_F(RoomGameDataTest, QuestsUnderWayAreListedByTaskAndTheirRemindersRenewed) 
     EXPECT_THAT(reminders(), ElementsAre("new", "25_0"));
 }
 
-// What the panel of reminders showed belongs to the session that ended, however it ended.
-TEST_F(RoomGameDataTest, TheNextLoginShowsNoneOfTheLastSessionsReminders) {
+// What the panel of reminders and the shop showed belongs to the session that ended, however it ended.
+TEST_F(RoomGameDataTest, TheNextLoginShowsNoneOfTheLastSessionsRemindersOrShop) {
     const std::function<void()> endings[] = {[] { GameCanvas::instance->perform(GameCanvas::cLogout, {}); },
                                              [this] { roomServer.dropConnection(); }};
     for (const auto& end : endings) {
         play();
         receive("QUEST", questList(0, 1, {10, 12, 14, 16}).putShort("11_0", 1).putByte("13_0", 3).putText("15_0", ""));
         ASSERT_THAT(reminders(), ElementsAre("16_0"));
+        // As the game server's answer to the shop request fills them.
+        ShopTables::idMenu = {3};
+        ShopTables::nameMenu = {"Weapons"};
+        ShopTables::dis = {"Swords"};
         end();
         tick();
         ASSERT_TRUE(isShown<LoginScr>());
@@ -163,6 +168,8 @@ TEST_F(RoomGameDataTest, TheNextLoginShowsNoneOfTheLastSessionsReminders) {
         tap(*login()->cmdLoginGuest);
         play();
         EXPECT_THAT(reminders(), IsEmpty());
+        EXPECT_FALSE(ShopTables::isOpen());
+        EXPECT_THAT(ShopTables::idMenu, IsEmpty());
     }
 }
 

@@ -6,18 +6,23 @@
 #include "account/screens/XinChoScreen.h"
 #include "app/GameCanvas.h"
 #include "app/Main.h"
+#include "app/tScreen.h"
 #include "game/GameScr.h"
 #include "game/hud/GuiMain.h"
+#include "game/hud/MenuIcon.h"
 #include "graphics/Image.h"
 #include "graphics/ImageEffect.h"
 #include "graphics/SmallImage.h"
 #include "net/Session_ME.h"
 #include "ui/dialog/InfoDlg.h"
+#include "ui/Scroll.h"
 #include "ui/input/TField.h"
 #include "windows/chat/ChatPrivate.h"
 #include "windows/chat/ChatWorld.h"
+#include "windows/chat/TabChat.h"
 #include "windows/quest/QuestReminders.h"
 #include "windows/screens/FlagScreen.h"
+#include "windows/shop/ShopTables.h"
 #include "world/character/Char.h"
 #include "world/effect/Effect2.h"
 #include "world/item/ItemTemplates.h"
@@ -29,6 +34,9 @@
 #include "world/skill/SkillTemplates.h"
 
 void forgetLastGame() {
+    // The canvas sets it after laying out its input dialog with the value it had at first.
+    static const int itemHeight = tScreen::ITEM_HEIGHT;
+    tScreen::ITEM_HEIGHT = itemHeight;
     Main::started = false;
 
     // The clock starts again from the same time, so no moment of the last game may lie ahead of it.
@@ -39,6 +47,11 @@ void forgetLastGame() {
 
     GameCanvas::currentDialog = nullptr;
     InfoDlg::hide();
+    // A test may end with a key or a finger down.
+    for (auto* keys : {&GameCanvas::keyPressed, &GameCanvas::keyReleased, &GameCanvas::keyHold}) keys->fill(false);
+    GameCanvas::isPointerDown = GameCanvas::isPointerClick = GameCanvas::isPointerJustDown = false;
+    GameCanvas::isPointerJustRelease = GameCanvas::isPointerSelect = GameCanvas::isPointerMove = false;
+    GameCanvas::isPointerEnd = false;
 
     Session_ME::dropQueuedRequests();
     Session_ME::sendByteCount = Session_ME::recvByteCount = 0;
@@ -47,7 +60,9 @@ void forgetLastGame() {
     Char::myCharr = nullptr;
     Char::ischangingMap = false;
     GameCanvas::gameScr = nullptr;
-    GameCanvas::gameTick = 0;
+    // Animations follow the tick count.
+    GameCanvas::gameTick = GameCanvas::taskTick = 0;
+    GameCanvas::isEff1 = GameCanvas::isEff2 = false;
     GameScr::vCharInMap.removeAllElements();
     GameScr::charnearByme.removeAllElements();
     GameScr::vMob.removeAllElements();
@@ -70,8 +85,20 @@ void forgetLastGame() {
     ChatWorld::listNodeChat.removeAllElements();
     ChatPrivate::vOtherchar.removeAllElements();
     ChatPrivate::nTinChuaDoc = 0;
+    TabChat::forgetConversation();
+    MenuIcon::isShowTab = false;
+    MenuIcon::lastTab.removeAllElements();
+    FlagScreen::gI()->srclist->selectedItem = -1;
+    FlagScreen::gI()->lastSelect = 0;
+    TField::isQwerty = true;
+    TField::mode = TField::abc;
+    TField::lastKey = TField::kNoKey;
+    TField::changeDau = 0;
 
     // What the servers taught the last game.
+    ShopTables::idMenu = {};
+    ShopTables::nameMenu = ShopTables::dis = {};
+    ShopTables::itemshop.clear();
     ItemTemplates::itemTemplates.clear();
     SkillTemplates::hSkilltemplate.clear();
     Npc::arrNpcTemplate.clear();
