@@ -76,6 +76,10 @@ public:
     static inline bool isPointerDown = false, isPointerClick = false, isPointerJustDown = false;
     static inline bool isPointerJustRelease = false, isPointerSelect = false, isPointerMove = false;
     static inline bool isPointerEnd = false;
+    // Counts the presses. What follows a press keeps its number, since the flags above may hide its release.
+    static inline int pressNumber = 0;
+    // The finger itself, which no layer hides and no command clears.
+    static inline bool isFingerDown = false;
     // The pointer now; First and Last both hold where it went down.
     static inline int px = 0, py = 0, pxFirst = 0, pyFirst = 0, pxLast = 0, pyLast = 0;
     // A ring of the last drag points, and the trail of the current drag.
@@ -139,6 +143,9 @@ public:
     // In map coordinates; never built, so it throws.
     static bool isPointerInGame(int x, int y, int width, int height);
     static bool isHoldPress();
+    // That press has come up, and this tick does not show its release: it was let go under a layer that came over
+    // it, or its release went to someone else. What followed it comes to rest as on a release that is no tap.
+    static bool isPressGone(int press);
     static bool TouchX();
     static bool TouchY();
     static int getX(int start, int width);

@@ -105,6 +105,8 @@ void GameCanvas::onPointerPressed(int x, int y) {
     isPointerJustRelease = isPointerSelect = isPointerMove = false;
     lastTimePress = mSystem::currentTimeMillis();
     pressLayer = layerSeen;
+    ++pressNumber;
+    isFingerDown = true;
     pxFirst = pxLast = px = x;
     pyFirst = pyLast = py = y;
     // Nothing else empties the trail.
@@ -128,6 +130,7 @@ void GameCanvas::onPointerReleased(int x, int y) {
     if (!isPointerMove && !isPointerEnd) isPointerSelect = true;
     isPointerMove = isPointerEnd = isPointerDown = false;
     isPointerJustRelease = true;
+    isFingerDown = false;
     px = x;
     py = y;
     clearKeyHold();
@@ -144,6 +147,10 @@ bool GameCanvas::isPointerHoldIn(int x, int y, int width, int height) {
 
 bool GameCanvas::isPointSelect(int x, int y, int width, int height) {
     return isPointerJustRelease && isPoint(x, y, width, height);
+}
+
+bool GameCanvas::isPressGone(int press) {
+    return press != pressNumber || (!isFingerDown && !isPointerJustRelease);
 }
 
 bool GameCanvas::isHoldPress() {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/GameCanvas.h"
+
 namespace {
 
 constexpr int kHoldTicks = 5;
@@ -22,8 +24,18 @@ void DragGesture::beginPress(int p) {
     pointerDownLastX.fill(p);
     pointerDownFirstX = p;
     pointerIsDowning = true;
+    press = GameCanvas::pressNumber;
     isDownWhenRunning = cmRun != 0;
     cmRun = 0;
+}
+
+bool DragGesture::lostItsRelease() const {
+    return pointerIsDowning && GameCanvas::isPressGone(press);
+}
+
+void DragGesture::endUnseen(const Axis& axis, int selected) {
+    if (selected == -1) settle(axis, pointerDownLastX[0]);
+    endPress();
 }
 
 bool DragGesture::takeHold(int p) {

@@ -14,6 +14,8 @@ public:
     bool isDownWhenRunning = false;
     // Hundredths of a pixel per tick.
     int cmRun = 0;
+    // The canvas's number of the press under way.
+    int press = 0;
 
 protected:
     // The owner's variables for one direction.
@@ -28,6 +30,11 @@ protected:
     };
 
     void beginPress(int p);
+    // The press under way came up where this gesture did not see it, as under a box that came meanwhile.
+    bool lostItsRelease() const;
+    // Ends it as a release that is no tap would, where the pointer was last seen: a hold's selection stays
+    // unchosen, and a drag settles.
+    void endUnseen(const Axis& axis, int selected);
     // True once, when the pointer has rested where it went down.
     bool takeHold(int p);
     // Records the place and gives the movement since the last one.

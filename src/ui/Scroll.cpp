@@ -89,6 +89,7 @@ ScrollResult Scroll::updateKeyScrollUpDownWH() {
 }
 
 ScrollResult Scroll::updateVertical(bool released, int itemW, int itemH) {
+    if (lostItsRelease()) endUnseen(vertical(), selectedItem);
     const int p = GameCanvas::py;
     if (GameCanvas::isPointerDown && !pointerIsDowning) {
         beginPressInside(p);
@@ -115,6 +116,10 @@ ScrollResult Scroll::updateVertical(bool released, int itemW, int itemH) {
 
 // The content does not follow the pointer here; only a fling moves it.
 ScrollResult Scroll::updateKeyScrollLeftRight() {
+    if (lostItsRelease()) {
+        if (selectedItem == -1) letGoOfRow(pointerDownLastX[0]);
+        endPress();
+    }
     const int p = GameCanvas::px;
     if (GameCanvas::isPointerDown && !pointerIsDowning) {
         beginPressInside(p);
@@ -132,14 +137,23 @@ ScrollResult Scroll::updateKeyScrollLeftRight() {
             chosen = true;
         } else if (selectedItem != -1) {
             chosen = wasLongPress();
-        } else if (!isDownWhenRunning && cmx < 0) {
-            cmtoX = 0;
-        } else if (!isDownWhenRunning) {
-            startFling(p);
+        } else {
+            letGoOfRow(p);
         }
         endPress();
     }
     return {pointerIsDowning, selectedItem, chosen};
+}
+
+// A release that is no tap: back to the start from before it, or a fling. Only a fling moves this style, and never
+// past the far end.
+void Scroll::letGoOfRow(int p) {
+    if (isDownWhenRunning) return;
+    if (cmx < 0) {
+        cmtoX = 0;
+    } else {
+        startFling(p);
+    }
 }
 
 void Scroll::beginPressInside(int p) {

@@ -58,6 +58,7 @@ private:
     void setArea(int nItem, int x, int y, int w, int h, int perLine);
     void setLimit(bool upDown, int itemW, int itemH);
     void beginPressInside(int p);
+    void letGoOfRow(int p);
     int columnAt(int itemW) const;
     int rowAt(int offset, int itemH) const;
     int itemAt(int offset, int itemW, int itemH) const;

@@ -7,8 +7,15 @@
 #include "app/GameCanvas.h"
 #include "app/tScreen.h"
 #include "core/KeyCode.h"
+#include "core/Types.h"
 #include "core/mSystem.h"
+#include "game/hud/GamePad.h"
+#include "game/hud/GuiMain.h"
 #include "game/hud/MenuIcon.h"
+#include "net/Cmd.h"
+#include "net/Contans.h"
+#include "net/Controller.h"
+#include "net/Message.h"
 #include "platform/Clock.h"
 #include "platform/Host.h"
 #include "support/GameFixture.h"
@@ -19,6 +26,7 @@
 #include "windows/character/TabScreenNew.h"
 #include "windows/common/WindowKit.h"
 #include "windows/quest/GuiQuest.h"
+#include "windows/trade/TradeGui.h"
 #include "world/character/Char.h"
 
 namespace {
@@ -376,6 +384,129 @@ TEST_F(LayerOverWindow, APlaceThatTheWindowSawNoTapOnLeavesItsTabAlone) {
         tap(window.target);
         EXPECT_NE(window.tab(), 0) << "its own tap";
         tap(*window.close());
+    }
+}
+
+// Who asks, and the question, as the game server sends another player's request.
+void receiveRequest(int command, int id) {
+    Message message(command, bytes({0, id >> 8, id, 0, 3, 'a', 's', 'k'}));
+    Controller::gI()->onMessage(message);
+}
+
+struct Listener : IActionListener {
+    void perform(int idAction, const std::any& /*p*/) override { actions.push_back(idAction); }
+    std::vector<int> actions;
+};
+
+// A press begun under a box that came meanwhile and let go there: what it dragged comes to rest, nothing fires, and
+// the next press is a fresh one.
+TEST_F(LayerOverWindow, ADragLetGoUnderABoxLeavesNothingInProgress) {
+    using Point = std::pair<int, int>;
+    constexpr int kPartner = 5, kNoTap = -1;
+    const auto listener = makeRef<Listener>();
+    const Ref<Char> partner = addPlayer(kPartner, kStartX + 30);
+    for (int slot = 0; slot < 8; ++slot) addBagItem(slot, kSword);
+    const struct Restore {
+        ~Restore() { GuiMain::isAnalog = false; }
+    } restore;
+    const auto nothing = [] {};
+    const struct {
+        const char* name;
+        std::function<void()> open;
+        // The places that the press goes down on and moves to, and that a fresh tap goes to once the box has gone.
+        std::function<Point(int)> place;
+        int from, to, tapped;
+        // Under the box, after the release; and after the tap.
+        std::function<void()> expectAtRest, expectTap;
+    } holders[] = {
+        {"the button pad", nothing,
+         [](int) {
+             return Point{GuiMain::xR, GuiMain::yR};
+         },
+         0, 0, kNoTap, [] { EXPECT_EQ(tScreen::keyTouch, -1) << "the arrow is still lit"; }, nothing},
+        {"the analog pad", [] { GuiMain::isAnalog = true; },
+         [](int i) {
+             return Point{GuiMain::xCenter + 15 * i, GuiMain::yU};
+         },
+         0, 1, kNoTap, [] { EXPECT_FALSE(hud()->gamePad->isGamePad) << "the pad is still steering"; }, nothing},
+        // Row 1 is "Kết bạn".
+        {"the contact pop-up's list",
+         [&] {
+             GuiMain::isAnalog = false;
+             me()->charFocus = partner;
+             iconBar()->openContact();
+             tick(3);
+         },
+         [](int row) {
+             return Point{GameCanvas::hw, 115 + 30 * row};
+         },
+         2, 3, 1, nothing,
+         [] {
+             EXPECT_EQ(SentMessages::take(),
+                       (SentMessages::List{{Cmd::FRIEND, bytes({Type_Friend::INVITE, 0, kPartner})}}));
+             expectBackInGame();
+         }},
+        {"the trade window's bag",
+         [&] {
+             me()->partnerTrade = partner;
+             iconBar()->iconTrade->performAction();
+             tick(20);
+         },
+         [](int cell) {
+             return Point{iconBar()->trade->popupX + 35 + 30 * cell, iconBar()->trade->popupY + 167};
+         },
+         0, 1, 5, nothing,
+         [this] {
+             EXPECT_EQ(iconBar()->trade->indexSelect, 5);
+             tap(*iconBar()->cmdClose);
+             SentMessages::take();
+             expectBackInGame();
+         }},
+        {"a menu's row",
+         [&] {
+             const auto entry = [&](int action) { return makeRef<Command>("entry", listener, action); };
+             GameCanvas::menu->startAt(mVector<Ref<Command>>({entry(0), entry(1), entry(2)}));
+             tick(20);
+         },
+         [](int entry) {
+             const Menu& menu = *GameCanvas::menu;
+             return Point{menu.menuX + menu.menuW * entry + menu.menuW / 2, menu.menuY + menu.menuH / 2};
+         },
+         0, 1, 2, nothing,
+         [&] {
+             tick(30);
+             EXPECT_THAT(listener->actions, ElementsAre(2));
+             EXPECT_FALSE(GameCanvas::menu->showMenu);
+         }},
+    };
+    for (const auto& holder : holders) {
+        SCOPED_TRACE(holder.name);
+        standAt(kStartX);
+        holder.open();
+        listener->actions.clear();
+        const Point from = holder.place(holder.from), to = holder.place(holder.to);
+        pointerDown(from.first, from.second);
+        tick(2);
+        pointerMove(to.first, to.second);
+        tick(2);
+        receiveRequest(Cmd::PARTY, kPartner);
+        tick(2);
+        pointerUp(to.first, to.second);
+        tick(3);
+        ASSERT_TRUE(GameCanvas::currentDialog);
+        holder.expectAtRest();
+        EXPECT_THAT(listener->actions, ElementsAre());
+        const int x = me()->cx;
+
+        answerYes();
+        tick(3);
+        SentMessages::take();
+        EXPECT_EQ(me()->cx, x) << "the character walks on";
+        if (holder.tapped == kNoTap) continue;
+        const Point tapped = holder.place(holder.tapped);
+        tap(tapped.first, tapped.second);
+        tick(2);
+        holder.expectTap();
     }
 }
 

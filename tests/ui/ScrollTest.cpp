@@ -23,6 +23,11 @@ protected:
         for (const int y : {140, 125, 110}) hold(110, y);
         release(110, 110);
     }
+    // The finger came up where the list did not see it, as under a box.
+    ScrollResult letGoUnseen() {
+        GameCanvas::isPointerDown = GameCanvas::isFingerDown = GameCanvas::isPointerJustRelease = false;
+        return scroll.updateKey();
+    }
 
     Scroll scroll;
 
@@ -30,7 +35,7 @@ private:
     ScrollResult step(int x, int y, bool down) {
         GameCanvas::px = x;
         GameCanvas::py = y;
-        GameCanvas::isPointerDown = down;
+        GameCanvas::isPointerDown = GameCanvas::isFingerDown = down;
         GameCanvas::isPointerJustRelease = !down;
         return scroll.updateKey();
     }
@@ -92,6 +97,26 @@ TEST_F(ScrollTest, AFlickRunsOnAndATapOnlyStopsIt) {
     scroll.updatecm();
     EXPECT_FALSE(tap(110, 60).isFinish);
     EXPECT_EQ(scroll.cmRun, 0);
+}
+
+TEST_F(ScrollTest, AReleaseItDidNotSeeEndsThePressAsADragWithNoTap) {
+    for (const int y : {60, 70, 80}) hold(110, y);
+    ScrollResult result = letGoUnseen();
+    EXPECT_FALSE(result.isDowning);
+    for (int i = 0; i < 20; ++i) scroll.updatecm();
+    EXPECT_EQ(scroll.cmy, 0) << "springs back";
+    result = tap(110, 95);
+    EXPECT_TRUE(result.isFinish) << "a fresh tap, far from where the last press began";
+    EXPECT_EQ(result.selected, 2);
+
+    for (const int y : {140, 125, 110}) hold(110, y);
+    letGoUnseen();
+    EXPECT_EQ(scroll.cmRun, 1000) << "flings";
+
+    scroll.cmRun = 0;
+    for (int i = 0; i < 7; ++i) hold(110, 95);
+    result = letGoUnseen();
+    EXPECT_FALSE(result.isFinish) << "a hold is chosen by a release";
 }
 
 TEST_F(ScrollTest, MoveToCentresWithinTheLimits) {

@@ -99,6 +99,7 @@ Ref<Command> GuiMain::slotButton(int slot) const {
 }
 
 void GuiMain::update() {
+    restPadsAfterUnseenRelease();
     for (const auto& buff : vecItemOther) buff->update();
     slideIconBar();
     updateMapChat();

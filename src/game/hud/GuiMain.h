@@ -50,6 +50,8 @@ public:
     static void layOutPads();
     // True when the touch was meant for a control.
     static bool updateKeyTouchControl();
+    // A press let go where the pads did not see it, as under a box, leaves no arrow lit and the knob at home.
+    static void restPadsAfterUnseenRelease();
     static void paintTouchControl(mGraphics& g);
 
     Ref<Command> bntCharBoard, bntAttack, bntAttack_1, bntAttack_2, bntAttack_3, bntAttack_4;

@@ -1,4 +1,5 @@
 #include <array>
+#include <optional>
 
 #include "app/GameCanvas.h"
 #include "app/KeyIndex.h"
@@ -18,6 +19,9 @@ using Pictures = loadImageInterface;
 // Values of tScreen::keyTouch.
 constexpr int kLitNone = -1, kLitUp = 3, kLitLeft = 4, kLitFire = 5, kLitRight = 6;
 constexpr int kFireZoneSize = 54;
+
+// The press that the pads last saw down, until they see it up.
+std::optional<int> padPress;
 
 struct PadKey {
     int key;
@@ -93,6 +97,7 @@ void GuiMain::layOutPads() {
 
 bool GuiMain::updateKeyTouchControl() {
     keyTouch = kLitNone;
+    padPress = GameCanvas::isPointerDown ? std::optional(GameCanvas::pressNumber) : std::nullopt;
     bool handled = false;
     if (isAnalog) {
         gamePad->update();
@@ -102,6 +107,13 @@ bool GuiMain::updateKeyTouchControl() {
     handled |= updateFireZone();
     updateMailIcon();
     return handled;
+}
+
+void GuiMain::restPadsAfterUnseenRelease() {
+    if (!padPress || !GameCanvas::isPressGone(*padPress)) return;
+    padPress.reset();
+    keyTouch = kLitNone;
+    if (gamePad) gamePad->ResetMove();
 }
 
 void GuiMain::paintTouchControl(mGraphics& g) {

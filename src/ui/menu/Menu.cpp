@@ -129,6 +129,7 @@ void Menu::countDownToChoice() {
 
 void Menu::updateMenuKey() {
     if (!showMenu) return;
+    if (lostItsRelease()) endUnseen(row(), menuSelectedItem);
     if (GameCanvas::isKeyPressed(KeyIndex::kSoftRight)) {
         doCloseMenu();
         return;
