@@ -2,6 +2,7 @@
 
 #include "account/screens/CreatCharScr.h"
 #include "account/screens/DownloadImageScreen.h"
+#include "account/screens/LoginScr.h"
 #include "account/screens/SelectCharScr.h"
 #include "account/screens/XinChoScreen.h"
 #include "app/GameCanvas.h"
@@ -115,6 +116,8 @@ void forgetLastGame() {
     TileMap::tileType = {};
     TileMap::tileIndex = {};
 
+    // Left set by an e-mail login through the room server: every later login would draw a new traffic count.
+    LoginScr::isLoggingIn = false;
     CreatCharScr::instance = nullptr;
     SelectCharScr::instance = nullptr;
     XinChoScreen::instance = nullptr;
