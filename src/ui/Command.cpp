@@ -60,9 +60,14 @@ void Command::performAction() const {
 bool Command::input() {
     const bool inside = GameCanvas::isPoint(x, y, w, h);
     isFocus = inside && GameCanvas::isPointerDown;
+    focusPress = isFocus ? GameCanvas::pressNumber : kNoPress;
     if (!inside || !GameCanvas::isPointerJustRelease) return false;
     if (!GameCanvas::isPointerClick) GameCanvas::isPointerJustRelease = false;
     return true;
+}
+
+bool Command::looksFocused() const {
+    return isFocus && (focusPress == kNoPress || !GameCanvas::isPressGone(focusPress));
 }
 
 void Command::setPos(int x, int y, const Ref<mBitmap>& img, const Ref<mBitmap>& imgFocus) {
@@ -82,8 +87,9 @@ void Command::wrapCaption(const mFont& font, int width) {
 
 void Command::paint(mGraphics& g) const {
     if (!isNoPaintImage) {
-        paintBackground(g, isFocus);
-        paintPicture(g, isFocus);
+        const bool focused = looksFocused();
+        paintBackground(g, focused);
+        paintPicture(g, focused);
     }
     if (subCaption.empty()) {
         paintCaption(g, x + w / 2, centredCaptionTop());
@@ -96,7 +102,7 @@ void Command::paint(mGraphics& g) const {
 }
 
 void Command::paintW(mGraphics& g) const {
-    paintBackground(g, isFocus);
+    paintBackground(g, looksFocused());
     const int half = w / 2 - 2;
     const int height = Image::getHeight(img);
     const int middle = y + height / 2;
@@ -113,10 +119,11 @@ void Command::paintFocus(mGraphics& g, bool focused) const {
 }
 
 void Command::paint(mGraphics& g, int transform) const {
-    paintBackground(g, isFocus);
+    const bool focused = looksFocused();
+    paintBackground(g, focused);
     int centerX = x + w / 2;
     if (img) {
-        g.drawTransformed(isFocus ? imgFocus : img, transform, x + img->getWidth() / 2, y + img->getHeight() / 2,
+        g.drawTransformed(focused ? imgFocus : img, transform, x + img->getWidth() / 2, y + img->getHeight() / 2,
                           StaticObj::VCENTER_HCENTER);
         centerX -= img->getHeight() / 2 + (caption == kLoginCaption ? 8 : 0);
     }
@@ -124,8 +131,9 @@ void Command::paint(mGraphics& g, int transform) const {
 }
 
 void Command::paint(mGraphics& g, bool /*isUclip*/) const {
-    paintBackground(g, isFocus);
-    paintPicture(g, isFocus);
+    const bool focused = looksFocused();
+    paintBackground(g, focused);
+    paintPicture(g, focused);
     const int height = Image::getHeight(img);
     const int bottom = caption == kLoginCaption ? height / 2 : 3 * height / 4;
     paintCaption(g, x + w / 2, bottom - captionFont().getHeight());

@@ -25,6 +25,9 @@ public:
     void performAction() const;
     // Whether the pointer was released inside; also sets isFocus while it is held there.
     bool input();
+    // How it is drawn: isFocus, unless it came from a press let go where this command did not see it, as under a box
+    // that came meanwhile.
+    bool looksFocused() const;
     // A picture also gives the command its size.
     void setPos(int x, int y, const Ref<mBitmap>& img, const Ref<mBitmap>& imgFocus);
 
@@ -52,6 +55,11 @@ public:
     std::any p;
 
 private:
+    static constexpr int kNoPress = -1;
+
+    // The canvas's number of the press that focused it.
+    int focusPress = kNoPress;
+
     void paintBackground(mGraphics& g, bool focused) const;
     void paintPicture(mGraphics& g, bool focused) const;
     void paintCaption(mGraphics& g, int centerX, int topOnPicture) const;

@@ -23,6 +23,7 @@
 #include "ui/dialog/MsgDlg.h"
 #include "ui/menu/Menu.h"
 #include "windows/WindowFixture.h"
+#include "windows/character/TabBag.h"
 #include "windows/character/TabScreenNew.h"
 #include "windows/common/WindowKit.h"
 #include "windows/quest/GuiQuest.h"
@@ -507,6 +508,76 @@ TEST_F(LayerOverWindow, ADragLetGoUnderABoxLeavesNothingInProgress) {
         tap(tapped.first, tapped.second);
         tick(2);
         holder.expectTap();
+    }
+}
+
+// A button held when a box comes and let go under it: it looks at rest under the box, and nothing fires.
+TEST_F(LayerOverWindow, AButtonLetGoUnderABoxLooksAtRest) {
+    constexpr int kPartner = 5;
+    addPlayer(kPartner, kStartX + 30);
+    const auto listener = makeRef<Listener>();
+    const struct {
+        const char* name;
+        std::function<Ref<Command>()> open;
+        std::function<void()> close;
+    } buttons[] = {
+        {"the potion button", [] { return hud()->btnUseHp; }, [] {}},
+        {"the quest window's close button",
+         [this] {
+             open(iconBar()->iconMission);
+             return iconBar()->cmdClose;
+         },
+         [this] { tap(*iconBar()->cmdClose); }},
+        {"the bag's use button",
+         [this] {
+             addBagItem(0, kSword);
+             open(iconBar()->iconChar);
+             tap(TabScreenNew::stripButton(TabScreenNew::kBagTab));
+             // A chosen item shows the buttons.
+             tap(MainTabNew::xBegin + 10, MainTabNew::yBegin + 10);
+             return GameCanvas::AllInfo->getCurrentTab().as<TabBag>()->cmdSelect;
+         },
+         [this] { tap(*GameCanvas::AllInfo->cmdClose); }},
+    };
+    const auto showBox = [this] {
+        receiveRequest(Cmd::PARTY, kPartner);
+        tick(3);
+        ASSERT_TRUE(GameCanvas::currentDialog);
+    };
+    const auto closeBox = [this] {
+        press(HostKey::F2);
+        tick(3);
+        ASSERT_FALSE(GameCanvas::currentDialog);
+    };
+    for (const auto& button : buttons) {
+        SCOPED_TRACE(button.name);
+        const Ref<Command> command = button.open();
+        SentMessages::take();
+        const Weak<IActionListener> owner = command->actionListener;
+        command->actionListener = listener;
+        const Rect area{command->x, command->y, command->w, command->h};
+        showBox();
+        const std::vector<int> atRest = picture(area);
+        closeBox();
+        SentMessages::take();
+
+        pointerDown(area.x + area.w / 2, area.y + area.h / 2);
+        tick(2);
+        ASSERT_TRUE(command->looksFocused()) << "held";
+        showBox();
+        pointerUp(area.x + area.w / 2, area.y + area.h / 2);
+        tick(3);
+        EXPECT_FALSE(command->looksFocused());
+        EXPECT_EQ(picture(area), atRest);
+        EXPECT_EQ(SentMessages::take(), SentMessages::List{});
+        closeBox();
+        SentMessages::take();
+        tick(3);
+        EXPECT_THAT(listener->actions, ElementsAre());
+        EXPECT_FALSE(command->isFocus);
+        command->actionListener = owner;
+        button.close();
+        expectBackInGame();
     }
 }
 
