@@ -8,6 +8,7 @@
 #include "account/screens/LoginScr.h"
 #include "app/GameMidlet.h"
 #include "app/tScreen.h"
+#include "core/HeldFlags.h"
 #include "core/Util.h"
 #include "core/dormant/SoundMn.h"
 #include "core/mSystem.h"
@@ -71,8 +72,7 @@ class HeldBackInput {
 public:
     enum Kind { kPointer, kPointerAndPlace, kEverything };
 
-    explicit HeldBackInput(Kind kind) : kind_(kind) {
-        for (std::size_t i = 0; i < pointerFlags().size(); ++i) pointer_[i] = std::exchange(*pointerFlags()[i], false);
+    explicit HeldBackInput(Kind kind) : kind_(kind), pointer_(pointerFlags()) {
         if (kind_ == kPointer) return;
         place_ = PointerSpot::now();
         screenSpot.apply();
@@ -84,7 +84,7 @@ public:
         GameCanvas::keyAsciiPress = 0;
     }
     ~HeldBackInput() {
-        for (std::size_t i = 0; i < pointerFlags().size(); ++i) *pointerFlags()[i] = pointer_[i];
+        pointer_.give();
         if (kind_ == kPointer) return;
         place_.apply();
         if (kind_ != kEverything) return;
@@ -100,7 +100,7 @@ private:
     }
 
     Kind kind_;
-    std::array<bool, 7> pointer_{};
+    HeldFlags<7> pointer_;
     PointerSpot place_;
     std::array<Array<bool>, 3> keys_;
 };

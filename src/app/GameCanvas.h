@@ -172,6 +172,8 @@ public:
     static void StartDglThongBao(const std::string& text);
 
     void perform(int idAction, const std::any& p) override;
+    // What belonged to the player who logs out: party, quests, private chats, the shop, open windows.
+    static void forgetSession();
     // After a lost connection.
     static void resetToLoginScr();
     // After a logout; it also drops the own character.

@@ -21,7 +21,25 @@ namespace {
 void logOut() {
     Log::plain("---------resetToLoginScr--------");
     RoomConnectionHandler::SendLogout();
+    GameCanvas::forgetSession();
+    Char::myChar()->typePk = -1;
+}
 
+bool isOnLoginScreen() {
+    return GameCanvas::currentScreen == LoginScr::gI();
+}
+
+void leaveWorld() {
+    LoginScr::gI()->switchToMe();
+    GameCanvas::gameScr = nullptr;
+    Session_ME::gI()->close();
+    Session_ME::dropQueuedRequests();
+    GameCanvas::loadBG(0);
+}
+
+}  // namespace
+
+void GameCanvas::forgetSession() {
     GuiMain::vecItemOther.removeAllElements();
     Party::gI()->isLeader = false;
     GameScr::hParty.clear();
@@ -39,25 +57,10 @@ void logOut() {
     ShopTables::idMenu = {};
     ShopTables::nameMenu = ShopTables::dis = {};
     ShopTables::itemshop.clear();
-    Char::myChar()->typePk = -1;
     // A window left open would take all the input of the next login.
     MenuIcon::isShowTab = false;
     MenuIcon::lastTab.removeAllElements();
 }
-
-bool isOnLoginScreen() {
-    return GameCanvas::currentScreen == LoginScr::gI();
-}
-
-void leaveWorld() {
-    LoginScr::gI()->switchToMe();
-    GameCanvas::gameScr = nullptr;
-    Session_ME::gI()->close();
-    Session_ME::dropQueuedRequests();
-    GameCanvas::loadBG(0);
-}
-
-}  // namespace
 
 void GameCanvas::resetToLoginScr() {
     logOut();

@@ -9,8 +9,6 @@
 #include "app/Main.h"
 #include "app/tScreen.h"
 #include "game/GameScr.h"
-#include "game/hud/GuiMain.h"
-#include "game/hud/MenuIcon.h"
 #include "graphics/Image.h"
 #include "graphics/ImageEffect.h"
 #include "graphics/SmallImage.h"
@@ -18,12 +16,8 @@
 #include "ui/Scroll.h"
 #include "ui/dialog/InfoDlg.h"
 #include "ui/input/TField.h"
-#include "windows/chat/ChatPrivate.h"
 #include "windows/chat/ChatWorld.h"
-#include "windows/chat/TabChat.h"
-#include "windows/quest/QuestReminders.h"
 #include "windows/screens/FlagScreen.h"
-#include "windows/shop/ShopTables.h"
 #include "world/character/Char.h"
 #include "world/effect/Effect2.h"
 #include "world/item/ItemTemplates.h"
@@ -31,7 +25,6 @@
 #include "world/monster/Mob.h"
 #include "world/npc/Npc.h"
 #include "world/party/Party.h"
-#include "world/quest/Quest.h"
 #include "world/skill/SkillTemplates.h"
 
 void forgetLastGame() {
@@ -71,24 +64,14 @@ void forgetLastGame() {
     GameScr::vItemMap.removeAllElements();
     GameScr::vNhatItemMap.removeAllElements();
     GameScr::veffClient.removeAllElements();
-    GameScr::hParty.clear();
     GameScr::listInfoServer.removeAllElements();
     Effect2::vEffect2.removeAllElements();
     Effect2::vEffect2Outside.removeAllElements();
-    GuiMain::vecItemOther.removeAllElements();
+    GameCanvas::forgetSession();
+    // After forgetSession, which makes one to clear its leader mark.
     Party::instance = nullptr;
     Party::vCharinParty.removeAllElements();
-    for (auto* quests :
-         {&Quest::listUnReceiveQuest, &Quest::vecQuestDoing_Main, &Quest::vecQuestDoing_Sub, &Quest::vecQuestFinish}) {
-        quests->removeAllElements();
-    }
-    QuestReminders::listNhacNv.removeAllElements();
     ChatWorld::listNodeChat.removeAllElements();
-    ChatPrivate::vOtherchar.removeAllElements();
-    ChatPrivate::nTinChuaDoc = 0;
-    TabChat::forgetConversation();
-    MenuIcon::isShowTab = false;
-    MenuIcon::lastTab.removeAllElements();
     FlagScreen::gI()->srclist->selectedItem = -1;
     FlagScreen::gI()->lastSelect = 0;
     TField::isQwerty = true;
@@ -97,9 +80,6 @@ void forgetLastGame() {
     TField::changeDau = 0;
 
     // What the servers taught the last game.
-    ShopTables::idMenu = {};
-    ShopTables::nameMenu = ShopTables::dis = {};
-    ShopTables::itemshop.clear();
     ItemTemplates::itemTemplates.clear();
     SkillTemplates::hSkilltemplate.clear();
     Npc::arrNpcTemplate.clear();

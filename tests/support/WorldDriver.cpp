@@ -62,21 +62,9 @@ void equipOwnCharacter() {
     WorldDriver::addItemTemplate(WorldDriver::kManaPotion, Item::TYPE_MP, "Mana potion", 31);
 }
 
-// As entering a map does, and an earlier test of the same process may have filled them.
-void emptyWorld() {
-    GameScr::vCharInMap.removeAllElements();
-    GameScr::vMob.removeAllElements();
-    GameScr::vNpc.removeAllElements();
-    GameScr::vItemMap.removeAllElements();
-    GameScr::vNhatItemMap.removeAllElements();
-    GameScr::veffClient.removeAllElements();
-    TileMap::vGo.removeAllElements();
-}
-
 }  // namespace
 
 void WorldDriver::enterWorld(int mapId) {
-    emptyWorld();
     readPackagedData();
     equipOwnCharacter();
 

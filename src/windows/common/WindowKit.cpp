@@ -1,7 +1,5 @@
 #include "windows/common/WindowKit.h"
 
-#include <utility>
-
 #include "app/GameCanvas.h"
 #include "app/tScreen.h"
 #include "game/GameScr.h"
@@ -117,23 +115,15 @@ WindowKit::PointerHeldBack::PointerHeldBack(bool hold) {
     if (!held_) return;
     ++heldDepth;
     using C = GameCanvas;
-    down_ = std::exchange(C::isPointerDown, false);
-    click_ = std::exchange(C::isPointerClick, false);
-    justRelease_ = std::exchange(C::isPointerJustRelease, false);
-    select_ = std::exchange(C::isPointerSelect, false);
-    move_ = std::exchange(C::isPointerMove, false);
+    pointer_ = HeldFlags<5>(
+        {&C::isPointerDown, &C::isPointerClick, &C::isPointerJustRelease, &C::isPointerSelect, &C::isPointerMove});
 }
 
 // The press goes on beyond the step: the next tick must still see the finger down.
 WindowKit::PointerHeldBack::~PointerHeldBack() {
     if (!held_) return;
     --heldDepth;
-    using C = GameCanvas;
-    C::isPointerDown = down_;
-    C::isPointerClick = click_;
-    C::isPointerJustRelease = justRelease_;
-    C::isPointerSelect = select_;
-    C::isPointerMove = move_;
+    pointer_.give();
 }
 
 void WindowKit::updateListUnder(const mVector<Ref<Command>>& buttons, Scroll& list) {

@@ -3,6 +3,7 @@
 #include <any>
 #include <string>
 
+#include "core/HeldFlags.h"
 #include "core/Ref.h"
 #include "core/mVector.h"
 
@@ -56,7 +57,7 @@ public:
 
 private:
     bool held_;
-    bool down_ = false, click_ = false, justRelease_ = false, select_ = false, move_ = false;
+    HeldFlags<5> pointer_;
 };
 
 // Gives the list the pointer, except for a press on one of the buttons that overlap its edge.
