@@ -257,7 +257,7 @@ void addXml(XmlReport& run, XmlReport child) {
     }
 }
 
-std::string writtenXml(const XmlReport& run, long long startedAt, long long roundTime) {
+std::string writtenXml(const XmlReport& run, long long startedAt, long long roundTime, std::optional<int> seed) {
     std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     const std::string model =
         run.model.empty() ? R"(<testsuites tests="0" failures="0" disabled="0" errors="0" time="0" timestamp="" )"
@@ -266,6 +266,9 @@ std::string writtenXml(const XmlReport& run, long long startedAt, long long roun
     std::string top = summedXml(model, run.tops);
     setAttribute(top, "time", secondsIn(roundTime));
     setAttribute(top, "timestamp", localTime(startedAt, false));
+    // gtest writes the seed after the time stamp, which every report has.
+    if (const auto stamp = findAttribute(top, "timestamp"); stamp && seed)
+        top.insert(stamp->first + stamp->second + 1, xmlAttribute("random_seed", std::to_string(*seed)));
     text += top + "\n";
     for (const XmlSuite& suite : run.suites)
         text += "  " + summedXml(suite.tags.front(), suite.tags) + "\n" + suite.body + "  </testsuite>\n";
@@ -380,6 +383,16 @@ void addJson(Json& run, const Json& child, bool childMadeUp, std::vector<std::st
     }
 }
 
+// gtest writes the seed just before the time stamp.
+Json withSeed(const Json& report, int seed) {
+    Json seeded;
+    for (const auto& [key, value] : report.items()) {
+        if (key == "timestamp") seeded["random_seed"] = seed;
+        seeded[key] = value;
+    }
+    return seeded;
+}
+
 // Where gtest puts a report: a folder gets the program's name, numbered when that is taken.
 std::string reportPath(const std::string& asked, const std::string& format, const std::string& program) {
     if (!asked.empty() && asked.back() != '/') return asked;
@@ -422,18 +435,20 @@ RunReport::RunReport(RunReport&& other) noexcept
       startedAt_(other.startedAt_),
       roundTime_(other.roundTime_),
       round_(other.round_),
+      seed_(other.seed_),
       entries_(std::move(other.entries_)) {}
 
 RunReport::~RunReport() {
     discard();
 }
 
-void RunReport::startRound() {
+void RunReport::startRound(std::optional<int> seed) {
     std::error_code ignored;
     for (const Entry& entry : entries_)
         if (!entry.file.empty()) fs::remove(entry.file, ignored);
     entries_.clear();
     roundTime_ = 0;
+    seed_ = seed;
     ++round_;
 }
 
@@ -474,8 +489,12 @@ void RunReport::discard() {
 }
 
 // A child's own report is kept when it agrees with how the child ended: one that crashed, or failed after writing a
-// passing report, gets a test case saying why instead.
+// passing report, gets a test case saying why instead. As gtest does, the suites keep their places in the program and
+// their tests the order in which they ran.
 std::string RunReport::merged() const {
+    std::vector<Entry> entries = entries_;
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.test.suitePlace < b.test.suitePlace; });
     const auto standing = [](const Entry& entry) -> Standing {
         switch (entry.kind) {
             case Kind::Ran: return {"run", "completed", entry.passed ? 0 : 1, 0, 0};
@@ -487,7 +506,7 @@ std::string RunReport::merged() const {
     if (format_ == "json") {
         std::optional<Json> model;
         std::vector<std::pair<Json, bool>> reports;  // each with whether it was made up here
-        for (const Entry& entry : entries_) {
+        for (const Entry& entry : entries) {
             const auto text = entry.kind == Kind::Ran ? readFile(entry.file) : std::nullopt;
             auto own = text ? readJson(*text) : std::nullopt;
             if (own && (own->value("failures", 0LL) == 0) != entry.passed) own.reset();
@@ -504,14 +523,15 @@ std::string RunReport::merged() const {
         for (const auto& [report, isMadeUp] : reports) addJson(run, report, isMadeUp, madeUp);
         if (run.contains("time")) run["time"] = secondsIn(roundTime_) + "s";
         if (run.contains("timestamp")) run["timestamp"] = localTime(startedAt_, true);
+        if (seed_) run = withSeed(run, *seed_);
         return run.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
     }
     XmlReport run;
-    for (const Entry& entry : entries_) {
+    for (const Entry& entry : entries) {
         const auto text = entry.kind == Kind::Ran ? readFile(entry.file) : std::nullopt;
         auto own = text ? readXml(*text) : std::nullopt;
         if (own && (attribute(own->model, "failures") == "0") != entry.passed) own.reset();
         addXml(run, own ? std::move(*own) : madeUpXml(entry.test, standing(entry), entry.whyFailed));
     }
-    return writtenXml(run, startedAt_, roundTime_);
+    return writtenXml(run, startedAt_, roundTime_, seed_);
 }

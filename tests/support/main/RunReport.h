@@ -16,6 +16,7 @@ public:
         int line = 0;
         std::optional<std::string> valueParam;
         std::optional<std::string> typeParam;
+        int suitePlace = 0;  // where its suite stands in the program, by which gtest lists the suites, shuffled or not
     };
 
     // None when the option is not given, or names a format that gtest does not write.
@@ -25,8 +26,9 @@ public:
     RunReport& operator=(RunReport&&) = delete;
     ~RunReport();
 
-    // A round of --gtest_repeat replaces the tests of the round before.
-    void startRound();
+    // A round of --gtest_repeat replaces the tests of the round before, and its seed, under --gtest_shuffle, the
+    // seed before.
+    void startRound(std::optional<int> seed);
     // The option for the next child, which writes a report of its own.
     std::string nextChildOption() const;
     // How that child ended. Why it failed is for a child that may have written no report, or one that says it passed.
@@ -61,5 +63,6 @@ private:
     long long startedAt_;  // milliseconds since the epoch
     long long roundTime_ = 0;
     int round_ = 0;
+    std::optional<int> seed_;
     std::vector<Entry> entries_;
 };

@@ -59,4 +59,7 @@ TEST(Sample, DISABLED_NeverRuns) {
 
 TEST(Other, Passes) {}
 
+// gtest runs the suites named so ahead of the others, and shuffles them among themselves.
+TEST(EarlyDeathTest, Passes) {}
+
 }  // namespace

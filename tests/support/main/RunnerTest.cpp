@@ -27,10 +27,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::vector<std::string> kDeclared{"Sample.Passes", "Sample.SkipsItself", "Sample.FailsOnRequest",
-                                         "Sample.WaitsOnRequest", "Other.Passes"};
-const std::vector<std::string> kReported{"Sample.Passes",         "Sample.SkipsItself",        "Sample.FailsOnRequest",
-                                         "Sample.WaitsOnRequest", "Sample.DISABLED_NeverRuns", "Other.Passes"};
+const std::vector<std::string> kDeclared{"EarlyDeathTest.Passes", "Sample.Passes",         "Sample.SkipsItself",
+                                         "Sample.FailsOnRequest", "Sample.WaitsOnRequest", "Other.Passes"};
+const std::vector<std::string> kReported{"EarlyDeathTest.Passes", "Sample.Passes",         "Sample.SkipsItself",
+                                         "Sample.FailsOnRequest", "Sample.WaitsOnRequest", "Sample.DISABLED_NeverRuns",
+                                         "Other.Passes"};
 
 // The loader named in this program, which started by hand becomes /proc/self/exe.
 std::string loader() {
@@ -280,7 +281,7 @@ TEST_F(RunnerTest, CountsTheTestsItRanAndThoseDisabled) {
         const char* counted;
         bool disabledShown;
     } cases[] = {
-        {{}, "4 passed, 0 failed, 1 skipped", true},
+        {{}, "5 passed, 0 failed, 1 skipped", true},
         {{"--gtest_filter=Sample.*-*Fails*"}, "2 passed, 0 failed, 1 skipped", true},
         {{"--gtest_filter=Other.*:Sample.Passes"}, "2 passed, 0 failed", false},
     };
@@ -300,7 +301,7 @@ TEST_F(RunnerTest, ShowsABriefFailureWithoutAPassLine) {
     const Finished finished = run({"--gtest_brief=1", "--gtest_shuffle"}, {"SAMPLE_FAIL=1"});
     EXPECT_TRUE(exitedWith(finished.status, 1)) << finished.output;
     for (const char* shown :
-         {"skipping as written", "failing on request", "[  FAILED  ] Sample.FailsOnRequest (", "3 passed, 1 failed"})
+         {"skipping as written", "failing on request", "[  FAILED  ] Sample.FailsOnRequest (", "4 passed, 1 failed"})
         EXPECT_NE(finished.output.find(shown), std::string::npos) << shown << "\n" << finished.output;
     for (const char* hidden : {"PASSED", "Running", "Note:"})
         EXPECT_EQ(finished.output.find(hidden), std::string::npos) << hidden << "\n" << finished.output;
@@ -363,7 +364,7 @@ TEST_F(RunnerTest, EndsTheRunningTestWhenStopped) {
 TEST_F(RunnerTest, RunsEveryTestInOneProcessWhenAsked) {
     const Finished oneProcess = run({"--one-process"});
     EXPECT_TRUE(exitedWith(oneProcess.status, 0)) << oneProcess.output;
-    EXPECT_NE(oneProcess.output.find("[  PASSED  ] 4 tests."), std::string::npos) << oneProcess.output;
+    EXPECT_NE(oneProcess.output.find("[  PASSED  ] 5 tests."), std::string::npos) << oneProcess.output;
     EXPECT_EQ(oneProcess.output.find("process of its own"), std::string::npos) << oneProcess.output;
 
     const Finished help = run({"--help"});
@@ -378,7 +379,7 @@ TEST_F(RunnerTest, ReportsEveryTestThatRan) {
     const std::string tmpdir = "TMPDIR=" + temporary.string();
     const std::vector<std::string> failing{tmpdir, "SAMPLE_FAIL=1"};
     const std::vector<std::string> killed{tmpdir, "SAMPLE_FAIL=1", "SAMPLE_PID_FILE=" + pidFile().string()};
-    const Reported gathered{6, 2, {{"Sample", 5}, {"Other", 1}}, kReported};
+    const Reported gathered{7, 2, {{"EarlyDeathTest", 1}, {"Sample", 5}, {"Other", 1}}, kReported};
     const struct {
         std::vector<std::string> args;
         const std::vector<std::string>& environment;
@@ -389,18 +390,18 @@ TEST_F(RunnerTest, ReportsEveryTestThatRan) {
         {{"--gtest_output=xml:" + (folder / "run.xml").string()},
          killed,
          folder / "run.xml",
-         "2 passed, 2 failed, 1 skipped",
+         "3 passed, 2 failed, 1 skipped",
          gathered},
         {{"--gtest_output=json:" + (folder / "runs").string() + "/"},
          killed,
          folder / "runs" / "runner-sample.json",
-         "2 passed, 2 failed, 1 skipped",
+         "3 passed, 2 failed, 1 skipped",
          gathered},
         {{"--one-process", "--gtest_output=xml:" + (folder / "one.xml").string()},
          failing,
          folder / "one.xml",
          "[  FAILED  ] 1 test,",
-         {6, 1, {{"Sample", 5}, {"Other", 1}}, kReported}},
+         {7, 1, {{"EarlyDeathTest", 1}, {"Sample", 5}, {"Other", 1}}, kReported}},
         {{"--gtest_filter=Sample.FailsOnRequest", "--gtest_output=json:" + (folder / "single.json").string()},
          failing,
          folder / "single.json",
@@ -423,12 +424,13 @@ TEST_F(RunnerTest, ReportsEveryTestThatRan) {
     EXPECT_TRUE(fs::is_empty(temporary));
 }
 
-// A run over children reports as gtest does over the same run in one process: the last round, the disabled test, and
-// the tests that skipped themselves or that --gtest_fail_fast left out, which the run lists too, with gtest's notes on
-// the shard. Its time is the run's own, which is longer than its tests took. Shards that gtest refuses run nothing.
+// A run over children reports as gtest does over the same run in one process: the last round, in its order and with
+// its seed under --gtest_shuffle, the disabled test, and the tests that skipped themselves or that --gtest_fail_fast
+// left out, which the run lists too, with gtest's notes on the shard and the seed of each round. Its time is the run's
+// own, which is longer than its tests took. Shards that gtest refuses run nothing.
 TEST_F(RunnerTest, ReportsWhatGtestReportsForTheSameRun) {
     // The tests listed as skipped at the end of a round, with no round named, and the lines that open a round, with
-    // the count of the tests to run.
+    // the count of the tests to run and the seed.
     const std::regex skippedEntry(R"(\[  SKIPPED \] (\S+)(?: \(iteration \d+\))?)"),
         roundStart(R"((Repeating all tests .*|Note: .*|\[==========\] Running \d+ tests?)(?:[ ,].*)?)");
     const std::vector<std::string> failing{"SAMPLE_FAIL=1"};
@@ -443,6 +445,9 @@ TEST_F(RunnerTest, ReportsWhatGtestReportsForTheSameRun) {
         {{"--gtest_fail_fast", "--gtest_repeat=2"}, failing},
         {{"--gtest_repeat=2"}, {"GTEST_TOTAL_SHARDS=2", "GTEST_SHARD_INDEX=1"}},
         {{}, {"GTEST_TOTAL_SHARDS=2"}, true},
+        {{"--gtest_shuffle", "--gtest_random_seed=5"}, {}},
+        {{"--gtest_shuffle", "--gtest_random_seed=7", "--gtest_filter=-Sample.Passes"}, {}},
+        {{"--gtest_shuffle", "--gtest_random_seed=99998", "--gtest_repeat=3", "--gtest_fail_fast"}, failing},
     };
     for (const auto& c : cases) {
         for (const std::string format : {"xml", "json"}) {

@@ -14,14 +14,18 @@
 #include <chrono>
 #include <climits>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
+#include <numeric>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "RunReport.h"
@@ -35,7 +39,8 @@ constexpr std::string_view kOneProcessFlag = "--one-process";
 constexpr std::string_view kChildFlag = "--runner-child";
 constexpr std::string_view kSkippedWord = "skipped";
 
-constexpr int kMaxSeed = 99999;  // gtest's seeds run from 1 to this
+constexpr int kMaxSeed = 99999;                                      // gtest's seeds run from 1 to this
+constexpr const char* kDeathTestSuites = "*DeathTest:*DeathTest/*";  // as gtest tells them
 constexpr int kCannotStart = 127;
 constexpr int kStopSignals[] = {SIGHUP, SIGINT, SIGTERM};
 
@@ -97,8 +102,8 @@ Shards shardsAsked() {
 }
 
 struct Selection {
-    // The tests to report, by suite, in gtest's order; the disabled ones among them are not run.
-    std::vector<std::vector<const testing::TestInfo*>> suites;
+    // The tests to report; the disabled ones among them are not run.
+    std::unordered_set<const testing::TestInfo*> tests;
     int disabled = 0;
     std::string shardNote;  // gtest's, when the tests are split into shards
 };
@@ -122,24 +127,20 @@ Selection selectedTests(const Shards& shards) {
     const testing::UnitTest& unit = *testing::UnitTest::GetInstance();
     for (int i = 0; i < unit.total_test_suite_count(); ++i) {
         const testing::TestSuite& suite = *unit.GetTestSuite(i);
-        std::vector<const testing::TestInfo*> tests;
         for (int j = 0; j < suite.total_test_count(); ++j) {
             const testing::TestInfo& test = *suite.GetTestInfo(j);
             if (!passesFilter(GTEST_FLAG_GET(filter), fullName(test))) continue;
             const bool disabled = staysDisabled(test);
             if ((disabled ? runnable : runnable++) % shards.count != shards.index) continue;
-            tests.push_back(&test);
+            selection.tests.insert(&test);
             selection.disabled += disabled ? 1 : 0;
         }
-        if (!tests.empty()) selection.suites.push_back(std::move(tests));
     }
     return selection;
 }
 
 std::size_t countOf(const Selection& selection) {
-    std::size_t count = 0;
-    for (const auto& suite : selection.suites) count += suite.size();
-    return count - static_cast<std::size_t>(selection.disabled);
+    return selection.tests.size() - static_cast<std::size_t>(selection.disabled);
 }
 
 // A seed of 0 asks for one from the clock, as in gtest.
@@ -151,16 +152,40 @@ int firstSeed() {
     return static_cast<int>((raw - 1U) % kMaxSeed) + 1;
 }
 
-// As gtest does, the suites in a random order and the tests of each suite too. One seed always gives one order, and
-// 0 keeps gtest's own.
-std::vector<const testing::TestInfo*> inOrder(Selection selection, int seed) {
-    std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
+// gtest's shuffle, with its own generator: from the back, each place swapped with one at random up to it.
+template <typename T>
+void shuffleRange(testing::internal::Random& random, std::vector<T>& items, std::size_t begin, std::size_t end) {
+    for (std::size_t width = end - begin; width >= 2; --width)
+        std::swap(items[begin + random.Generate(static_cast<std::uint32_t>(width))], items[begin + width - 1]);
+}
+
+// The selected tests in gtest's order for a seed, 0 keeping them unshuffled. gtest draws over every test of the
+// program, selected or not: first the death test suites among themselves, which it keeps ahead of the rest, then the
+// other suites, then the tests of each suite, in the suites' unshuffled order.
+std::vector<const testing::TestInfo*> inOrder(const Selection& selection, int seed) {
+    const testing::UnitTest& unit = *testing::UnitTest::GetInstance();
+    std::vector<std::vector<const testing::TestInfo*>> suites(static_cast<std::size_t>(unit.total_test_suite_count()));
+    std::size_t deathSuites = 0;
+    for (std::size_t i = 0; i < suites.size(); ++i) {
+        const testing::TestSuite& suite = *unit.GetTestSuite(static_cast<int>(i));
+        if (matchesAny(kDeathTestSuites, suite.name())) ++deathSuites;
+        for (int j = 0; j < suite.total_test_count(); ++j) suites[i].push_back(suite.GetTestInfo(j));
+    }
     if (seed != 0) {
-        std::shuffle(selection.suites.begin(), selection.suites.end(), random);
-        for (auto& suite : selection.suites) std::shuffle(suite.begin(), suite.end(), random);
+        testing::internal::Random random(static_cast<std::uint32_t>(seed));
+        std::vector<std::size_t> order(suites.size());
+        std::iota(order.begin(), order.end(), 0);
+        shuffleRange(random, order, 0, deathSuites);
+        shuffleRange(random, order, deathSuites, order.size());
+        for (auto& suite : suites) shuffleRange(random, suite, 0, suite.size());
+        std::vector<std::vector<const testing::TestInfo*>> shuffled;
+        for (const std::size_t i : order) shuffled.push_back(std::move(suites[i]));
+        suites = std::move(shuffled);
     }
     std::vector<const testing::TestInfo*> tests;
-    for (auto& suite : selection.suites) tests.insert(tests.end(), suite.begin(), suite.end());
+    for (const auto& suite : suites)
+        std::copy_if(suite.begin(), suite.end(), std::back_inserter(tests),
+                     [&](const testing::TestInfo* test) { return selection.tests.contains(test); });
     return tests;
 }
 
@@ -353,8 +378,17 @@ Ended runInChild(const std::string& program, std::vector<std::string> args, cons
     return {passed, skipped, whyFailed};
 }
 
-RunReport::Test reportedAs(const testing::TestInfo& test) {
-    RunReport::Test shown{test.test_suite_name(), test.name(), test.file(), test.line(), {}, {}};
+// Where each suite stands in the program, shuffled or not, as gtest's report lists them.
+std::unordered_map<std::string, int> suitePlaces() {
+    std::unordered_map<std::string, int> places;
+    const testing::UnitTest& unit = *testing::UnitTest::GetInstance();
+    for (int i = 0; i < unit.total_test_suite_count(); ++i) places.emplace(unit.GetTestSuite(i)->name(), i);
+    return places;
+}
+
+RunReport::Test reportedAs(const testing::TestInfo& test, const std::unordered_map<std::string, int>& places) {
+    const int place = places.at(test.test_suite_name());
+    RunReport::Test shown{test.test_suite_name(), test.name(), test.file(), test.line(), {}, {}, place};
     if (test.value_param()) shown.valueParam = test.value_param();
     if (test.type_param()) shown.typeParam = test.type_param();
     return shown;
@@ -381,32 +415,35 @@ int runEachInAProcess(const std::vector<std::string>& args, const Selection& sel
     // The skipped in their order, whether they skipped themselves or were left out.
     std::vector<std::string> failed, skipped;
     int seed = firstSeed();
+    const auto places = suitePlaces();
     for (int round = 1; (repeat < 0 || round <= repeat) && !(breakOnFailure && !failed.empty()); ++round) {
         // What gtest says as a round starts, which it leaves out of brief lines.
         if (!brief) {
             if (repeat != 1) std::printf("\nRepeating all tests (iteration %d) . . .\n\n", round);
+            if (GTEST_FLAG_GET(filter) != "*")
+                std::printf("Note: Google Test filter = %s\n", GTEST_FLAG_GET(filter).c_str());
             if (!selection.shardNote.empty()) std::printf("%s\n", selection.shardNote.c_str());
             if (GTEST_FLAG_GET(shuffle)) std::printf("Note: Randomizing tests' orders with a seed of %d .\n", seed);
             std::printf("[==========] Running %zu tests, each in a process of its own.\n", countOf(selection));
         }
         const std::string inRound = repeat == 1 ? "" : " (iteration " + std::to_string(round) + ")";
         const auto roundStart = std::chrono::steady_clock::now();
-        if (report) report->startRound();
+        if (report) report->startRound(GTEST_FLAG_GET(shuffle) ? std::optional(seed) : std::nullopt);
         bool roundFailed = false;
         for (const testing::TestInfo* test : inOrder(selection, GTEST_FLAG_GET(shuffle) ? seed : 0)) {
             if (staysDisabled(*test)) {
-                if (report) report->disabled(reportedAs(*test));
+                if (report) report->disabled(reportedAs(*test, places));
                 continue;
             }
             const std::string name = fullName(*test);
             if (roundFailed && breakOnFailure) break;
             if (roundFailed && failFast) {
-                if (report) report->leftOut(reportedAs(*test));
+                if (report) report->leftOut(reportedAs(*test, places));
                 skipped.push_back(name + inRound);
                 continue;
             }
             const Ended ended = runInChild(program, args, name, brief, report ? report->nextChildOption() : "");
-            if (report) report->childEnded(reportedAs(*test), ended.passed, ended.whyFailed);
+            if (report) report->childEnded(reportedAs(*test, places), ended.passed, ended.whyFailed);
             if (!ended.passed) {
                 failed.push_back(name + inRound);
                 roundFailed = true;
