@@ -59,6 +59,8 @@ TEST(Sample, DISABLED_NeverRuns) {
 
 TEST(Other, Passes) {}
 
+TEST(Other, PassesToo) {}
+
 // gtest runs the suites named so ahead of the others, and shuffles them among themselves.
 TEST(EarlyDeathTest, Passes) {}
 
