@@ -1,9 +1,10 @@
 #include <CLI/CLI.hpp>
-#include <iostream>
+#include <string>
 
 #include "app/GameMidlet.h"
 #include "app/Main.h"
 #include "platform/Host.h"
+#include "platform/Log.h"
 #include "platform/Settings.h"
 
 namespace {
@@ -47,7 +48,9 @@ int main(int argc, char** argv) {
     try {
         return run(argc, argv);
     } catch (const std::exception& error) {
-        std::cerr << "kovalt: " << error.what() << '\n';
+        // Through the log, which blanks what would drive the terminal: the text may quote a path or an address given
+        // on the command line.
+        Log::plain(std::string("kovalt: ") + error.what());
         return 1;
     }
 }
