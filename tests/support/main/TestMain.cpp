@@ -179,6 +179,7 @@ std::vector<const testing::TestInfo*> inOrder(const Selection& selection, int se
         shuffleRange(random, order, deathSuites, order.size());
         for (auto& suite : suites) shuffleRange(random, suite, 0, suite.size());
         std::vector<std::vector<const testing::TestInfo*>> shuffled;
+        shuffled.reserve(suites.size());
         for (const std::size_t i : order) shuffled.push_back(std::move(suites[i]));
         suites = std::move(shuffled);
     }
