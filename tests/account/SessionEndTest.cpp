@@ -155,4 +155,13 @@ TEST_F(SessionEndTest, TheNextLoginGetsNeitherTheLastSessionsNoticeNorWhatIsAske
     }
 }
 
+// The room server may still be telling of the last character after the game connection went.
+TEST_F(SessionEndTest, ALateWordOfTheLastCharacterMakesNoGameScreenForTheNextOne) {
+    playAs(kOwnId);
+    endBy(losses[1]);
+    receive("CHAR_DEAD", RoomObject().putByte("type", Type_Object::CAT_PLAYER).putShort("id", kOwnId));
+    EXPECT_FALSE(GameCanvas::gameScr);
+    playAs(kOwnId + 1);
+}
+
 }  // namespace
