@@ -30,7 +30,7 @@ bool isOnLoginScreen() {
 }
 
 // A box, wait or notice left up would stand over the login screen, and an answer to it would be sent for the next
-// login. The menu goes with the login screen's own.
+// login. The login screen makes a new menu.
 void closeLayers() {
     GameCanvas::endDlg();
     GameCanvas::isPaintThongBao = false;

@@ -55,8 +55,8 @@ protected:
         AccountFixture::SetUp();
     }
 
-    // Logs in again as a character of that id and plays it. Its game connection must open with its own first
-    // request, which names it.
+    // Logs in as a character of that id and plays it. Its game connection must open with its own first request,
+    // which names it.
     void playAs(int id) {
         tap(*login()->cmdLoginGuest);
         receiveCharacters({character(id, "Hero")});
@@ -142,8 +142,9 @@ TEST_F(SessionEndTest, TheNextLoginGetsNeitherTheLastSessionsNoticeNorWhatIsAske
     playAs(id);
     for (const Ending& ending : {door, losses[0], losses[1]}) {
         SCOPED_TRACE(ending.name);
+        constexpr int kNotice = 3;
         Message notice(Cmd::DIALOG);
-        notice.writer().writeByte(3);
+        notice.writer().writeByte(kNotice);
         notice.writer().writeUTF("Ann joined");
         gameServer.send(std::move(notice));
         ASSERT_TRUE(waitFor([] { return GameCanvas::isPaintThongBao; }));
