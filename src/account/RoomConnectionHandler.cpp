@@ -15,9 +15,9 @@
 
 namespace {
 
-void giveUpWaiting() {
+void giveUpWaiting(bool wasWaiting) {
     LoginScr::isLoggingIn = false;
-    if (WaitDialog::isOpen()) GameCanvas::startOKDlg(mResources::SERVER_MAINTENANCE);
+    if (wasWaiting) GameCanvas::startOKDlg(mResources::SERVER_MAINTENANCE);
 }
 
 }  // namespace
@@ -78,15 +78,17 @@ void RoomConnectionHandler::OnConnection(bool success) {
     if (success) {
         isLostConnect = false;
     } else {
-        giveUpWaiting();
+        giveUpWaiting(WaitDialog::isOpen());
     }
 }
 
 void RoomConnectionHandler::OnConnectionLost() {
     isLostConnect = true;
     endSession();
+    // The way back closes the wait, so it is told first.
+    const bool wasWaiting = WaitDialog::isOpen();
     GameCanvas::resetToLoginScr();
-    giveUpWaiting();
+    giveUpWaiting(wasWaiting);
 }
 
 void RoomConnectionHandler::OnLoginOK() {

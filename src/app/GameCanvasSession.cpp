@@ -29,11 +29,19 @@ bool isOnLoginScreen() {
     return GameCanvas::currentScreen == LoginScr::gI();
 }
 
+// A box, wait or notice left up would stand over the login screen, and an answer to it would be sent for the next
+// login. The login screen makes a new menu.
+void closeLayers() {
+    GameCanvas::endDlg();
+    GameCanvas::isPaintThongBao = false;
+}
+
 void leaveWorld() {
+    closeLayers();
     LoginScr::gI()->switchToMe();
     GameCanvas::gameScr = nullptr;
     Session_ME::gI()->close();
-    Session_ME::dropQueuedRequests();
+    Session_ME::endSession();
     GameCanvas::loadBG(0);
 }
 

@@ -41,6 +41,7 @@ void Session_ME::connect(const std::string& host, int port) {
     Log::plain("port: " + std::to_string(port));
     connection_ = std::make_shared<Connection>(host, port, takeQueuedRequests());
     connected = connecting = true;
+    isBetweenSessions = false;
 }
 
 void Session_ME::sendMessage(const Message& message) {
@@ -49,7 +50,7 @@ void Session_ME::sendMessage(const Message& message) {
         Log::warning("request " + std::to_string(request.command) + " is too long to send");
     } else if (connection_) {
         connection_->send(std::move(request));
-    } else {
+    } else if (!isBetweenSessions) {
         enqueue(sendingMessage, std::move(request));
     }
 }
@@ -85,6 +86,11 @@ RequestQueue Session_ME::takeQueuedRequests() {
     const Ref<Session_ME> session = gI();
     if (session->connection_) return session->connection_->takeUnsent();
     return std::exchange(session->sendingMessage, RequestQueue());
+}
+
+void Session_ME::endSession() {
+    dropQueuedRequests();
+    isBetweenSessions = true;
 }
 
 void Session_ME::cleanNetwork() {

@@ -37,8 +37,11 @@ public:
 
     // Removes the requests that are not written yet.
     static RequestQueue takeQueuedRequests();
-    // For the way back to the login screen: one account's requests must not go out for the next.
     static void dropQueuedRequests() { takeQueuedRequests(); }
+    // For the way back to the login screen: what was asked in the session that ended, or is asked for it later,
+    // must not go out for the next login. Until the next connect nothing is kept.
+    static void endSession();
+    static inline bool isBetweenSessions = false;
 
 private:
     void cleanNetwork();

@@ -48,6 +48,7 @@ void forgetLastGame() {
     GameCanvas::isPointerEnd = false;
 
     Session_ME::dropQueuedRequests();
+    Session_ME::isBetweenSessions = false;
     Session_ME::sendByteCount = Session_ME::recvByteCount = 0;
     Session_ME::strRecvByteCount.clear();
 

@@ -1,0 +1,168 @@
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "account/AccountFixture.h"
+#include "core/Types.h"
+#include "game/hud/MenuIcon.h"
+#include "net/Cmd.h"
+#include "net/Message.h"
+#include "net/Service.h"
+#include "net/Session_ME.h"
+#include "platform/Settings.h"
+#include "support/LoopbackPeer.h"
+#include "support/SentMessages.h"
+#include "support/WorldDriver.h"
+#include "ui/Command.h"
+#include "ui/dialog/Dialog.h"
+
+namespace {
+
+// A game server on loopback. Its key leaves every byte as it is, so the requests read as they were made.
+class GameServer {
+public:
+    int port() const { return peer_.port(); }
+
+    void accept() {
+        peer_.accept();
+        ASSERT_EQ(peer_.read(3), bytes({0xE5, 0, 0}));
+        peer_.write(bytes({0xE5, 0, 2, 1, 0}));
+    }
+    Request nextRequest() const {
+        const Bytes head = peer_.read(3);
+        if (head.size() < 3) return {};
+        const int length = static_cast<std::uint8_t>(head[1]) << 8 | static_cast<std::uint8_t>(head[2]);
+        return {head[0], peer_.read(length)};
+    }
+    void send(Message message) const {
+        const Bytes payload = message.getData();
+        const int length = static_cast<int>(payload.size());
+        Bytes frame = bytes({message.command, length >> 8, length & 0xFF});
+        for (const std::int8_t byte : payload) frame.push_back(byte);
+        peer_.write(frame);
+    }
+    void hangUp() { peer_.hangUp(); }
+
+private:
+    LoopbackPeer peer_;
+};
+
+class SessionEndTest : public AccountFixture {
+protected:
+    void SetUp() override {
+        Settings::current().gameServer.port = gameServer.port();
+        Settings::current().gameServerGiven = true;
+        AccountFixture::SetUp();
+    }
+
+    // Logs in as a character of that id and plays it. Its game connection must open with its own first request,
+    // which names it.
+    void playAs(int id) {
+        tap(*login()->cmdLoginGuest);
+        receiveCharacters({character(id, "Hero")});
+        roomServer.joinMap(FakeRoomServer::player(id, "Hero"), 0, 7);
+        tick();
+        pass(4000);
+        ASSERT_TRUE(GameScr::isCurrent());
+        roomServer.take();
+        gameServer.accept();
+        EXPECT_EQ(gameServer.nextRequest(), (Request{Cmd::FRIEND, bytes({Type_Friend::LIST, 0, id})}));
+        // The connection counts from the key request, and a break in its first half second is a failed connect.
+        pass(1000);
+    }
+
+    struct Ending {
+        const char* name;
+        std::function<void()> end;
+    };
+    const Ending door = {"the door", [this] {
+                             WorldDriver::iconBar()->iconLogout->performAction();
+                             tick();
+                             tap(*GameCanvas::currentDialog->left);
+                         }};
+    // The ways a session ends without the player's leave.
+    const Ending losses[2] = {{"the room connection is lost", [this] { roomServer.dropConnection(); }},
+                              {"the game connection is lost", [this] { loseGameConnection(); }}};
+    void loseGameConnection() {
+        gameServer.hangUp();
+        // No frame runs until the client has seen it, so that the next one takes the loss.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (Session_ME::waitingMessages() == 0 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        tick();
+    }
+    void endBy(const Ending& ending) {
+        ending.end();
+        ASSERT_TRUE(waitFor(isShown<LoginScr>));
+        tick();
+    }
+
+    GameServer gameServer;
+};
+
+Message asking(int command, int kind, int asker, const std::string& question) {
+    Message message(command);
+    message.writer().writeByte(kind);
+    message.writer().writeShort(asker);
+    message.writer().writeUTF(question);
+    return message;
+}
+
+TEST_F(SessionEndTest, ABoxOfTheLastSessionEndsWithItAndNoAnswerToItIsSent) {
+    const struct {
+        const char* name;
+        std::function<void()> open;
+    } boxes[] = {
+        {"the door's question", [] { WorldDriver::iconBar()->iconLogout->performAction(); }},
+        {"a party invitation",
+         [this] { gameServer.send(asking(Cmd::PARTY, Type_Party::INVITE_PARTY, 30, "Join Ann?")); }},
+        {"a duel challenge", [this] { gameServer.send(asking(Cmd::COMPETED_ATTACK, 0, 31, "Fight Bob?")); }},
+    };
+    int id = kOwnId;
+    playAs(id);
+    for (const auto& box : boxes) {
+        for (const auto& ending : losses) {
+            SCOPED_TRACE(std::string(box.name) + ", then " + ending.name);
+            box.open();
+            ASSERT_TRUE(waitFor([] { return static_cast<bool>(GameCanvas::currentDialog); }));
+            const Ref<Dialog> shown = GameCanvas::currentDialog;
+            const Ref<Command> yes = shown->left;
+            endBy(ending);
+            EXPECT_FALSE(GameCanvas::currentDialog);
+            // What the player would tap, were it still there.
+            if (GameCanvas::currentDialog == shown) tap(*yes);
+            playAs(++id);
+        }
+    }
+}
+
+TEST_F(SessionEndTest, TheNextLoginGetsNeitherTheLastSessionsNoticeNorWhatIsAskedAfterItEnded) {
+    int id = kOwnId;
+    playAs(id);
+    for (const Ending& ending : {door, losses[0], losses[1]}) {
+        SCOPED_TRACE(ending.name);
+        constexpr int kNotice = 3;
+        Message notice(Cmd::DIALOG);
+        notice.writer().writeByte(kNotice);
+        notice.writer().writeUTF("Ann joined");
+        gameServer.send(std::move(notice));
+        ASSERT_TRUE(waitFor([] { return GameCanvas::isPaintThongBao; }));
+        endBy(ending);
+        EXPECT_FALSE(GameCanvas::isPaintThongBao);
+        // As an answer to what the last session showed would be.
+        Service::gI()->SellItem(3);
+        playAs(++id);
+    }
+}
+
+// The room server may still be telling of the last character after the game connection went.
+TEST_F(SessionEndTest, ALateWordOfTheLastCharacterMakesNoGameScreenForTheNextOne) {
+    playAs(kOwnId);
+    endBy(losses[1]);
+    receive("CHAR_DEAD", RoomObject().putByte("type", Type_Object::CAT_PLAYER).putShort("id", kOwnId));
+    EXPECT_FALSE(GameCanvas::gameScr);
+    playAs(kOwnId + 1);
+}
+
+}  // namespace
