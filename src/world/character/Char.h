@@ -183,11 +183,10 @@ public:
 
 private:
     static constexpr int kMaxFallSpeed = 20;
-
-    void becomeOwn();
     // Ground this near below the feet catches a fall.
     static constexpr int kLandingReach = 3;
 
+    void becomeOwn();
     void updateTick();
     void updateDeadBody();
     void aimCamera() const;
