@@ -48,9 +48,13 @@ void leaveWorld() {
 }  // namespace
 
 void GameCanvas::forgetSession() {
+    // A lost connection keeps the own character, but the next login may play another: until the servers say what
+    // that one holds, it has no bag, money or cooldowns of the last.
+    if (Char::myCharr) Char::myCharr->startAfresh();
     GuiMain::vecItemOther.removeAllElements();
     Party::gI()->isLeader = false;
     GameScr::hParty.clear();
+    Party::vCharinParty.removeAllElements();
     for (auto* quests :
          {&Quest::listUnReceiveQuest, &Quest::vecQuestFinish, &Quest::vecQuestDoing_Main, &Quest::vecQuestDoing_Sub}) {
         quests->removeAllElements();

@@ -71,7 +71,6 @@ void forgetLastGame() {
     GameCanvas::forgetSession();
     // After forgetSession, which makes one to clear its leader mark.
     Party::instance = nullptr;
-    Party::vCharinParty.removeAllElements();
     ChatWorld::listNodeChat.removeAllElements();
     FlagScreen::gI()->srclist->selectedItem = -1;
     FlagScreen::gI()->lastSelect = 0;

@@ -23,10 +23,19 @@ constexpr int kFootstepTicks = 33, kFootstepVolume = 12;
 Ref<Char> Char::myChar() {
     if (!myCharr) {
         myCharr = makeRef<Char>();
-        myCharr->me = myCharr->cmtoChar = true;
-        for (int i = 0; i < kQuickSlotCount; ++i) myCharr->mQuickslot.push_back(makeRef<QuickSlot>());
+        myCharr->becomeOwn();
     }
     return myCharr;
+}
+
+void Char::startAfresh() {
+    *this = Char();
+    becomeOwn();
+}
+
+void Char::becomeOwn() {
+    me = cmtoChar = true;
+    for (int i = 0; i < kQuickSlotCount; ++i) mQuickslot.push_back(makeRef<QuickSlot>());
 }
 
 int Char::getdxSkill() const {

@@ -49,6 +49,9 @@ public:
 
     // Made on first use.
     static Ref<Char> myChar();
+    // The own character as myChar makes it, in the same object: a lost connection keeps the object, and nothing
+    // that it carried may reach the next login, whichever character that is.
+    void startAfresh();
 
     bool isDead() const { return statusMe == A_DEAD || statusMe == A_DEADFLY; }
     int getSpeed() const { return 5; }
@@ -183,6 +186,7 @@ private:
     // Ground this near below the feet catches a fall.
     static constexpr int kLandingReach = 3;
 
+    void becomeOwn();
     void updateTick();
     void updateDeadBody();
     void aimCamera() const;
