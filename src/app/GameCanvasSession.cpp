@@ -15,6 +15,7 @@
 #include "world/character/Char.h"
 #include "world/party/Party.h"
 #include "world/quest/Quest.h"
+#include "world/skill/SkillTemplates.h"
 
 namespace {
 
@@ -55,6 +56,8 @@ void GameCanvas::forgetSession() {
     Party::gI()->isLeader = false;
     GameScr::hParty.clear();
     Party::vCharinParty.removeAllElements();
+    // The templates stay, but what was learned of them was the last character's.
+    for (const auto& [id, skill] : SkillTemplates::hSkilltemplate) skill->level = SkillTemplate::kNotLearned;
     for (auto* quests :
          {&Quest::listUnReceiveQuest, &Quest::vecQuestFinish, &Quest::vecQuestDoing_Main, &Quest::vecQuestDoing_Sub}) {
         quests->removeAllElements();

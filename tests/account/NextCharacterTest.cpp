@@ -15,6 +15,7 @@
 #include "world/item/Item.h"
 #include "world/item/ItemThucAn.h"
 #include "world/party/Party.h"
+#include "world/skill/SkillTemplates.h"
 
 namespace {
 
@@ -51,6 +52,8 @@ protected:
                                                      Array<std::int16_t>{5, 6}, Array<std::int16_t>{6, 6}));
         Party::gI()->isLeader = true;
         GuiMain::vecItemOther.addElement(makeRef<ItemThucAn>(1, 0, WorldDriver::kManaPotion, 600, 10));
+        // Learned, as the game server's list of studied skills says.
+        WorldDriver::addSkill(WorldDriver::kFireBolt, "Fire bolt", 2, 10, 2);
     }
 
     void logOutByTheDoor() {
@@ -86,7 +89,7 @@ protected:
     LoopbackPeer gameServer;
 };
 
-TEST_F(NextCharacterTest, SeesNoneOfTheLastOnesBagMoneyPartyCooldownsOrFoodAndCannotUseThem) {
+TEST_F(NextCharacterTest, SeesNoneOfTheLastOnesBagMoneyPartyCooldownsFoodOrSkillsAndCannotUseThem) {
     const struct {
         const char* name;
         std::function<void()> end;
@@ -106,6 +109,7 @@ TEST_F(NextCharacterTest, SeesNoneOfTheLastOnesBagMoneyPartyCooldownsOrFoodAndCa
         EXPECT_FALSE(Party::gI()->isLeader);
         for (const Ref<QuickSlot>& slot : me()->mQuickslot) EXPECT_EQ(slot->gettimeCooldown(), "");
         EXPECT_THAT(GuiMain::vecItemOther, IsEmpty());
+        EXPECT_EQ(SkillTemplates::get(WorldDriver::kFireBolt)->level, SkillTemplate::kNotLearned);
 
         // Where the last one had a mana potion.
         tap(*hud()->btnUseMp);

@@ -25,8 +25,9 @@ public:
     Array<std::string> description;
     std::int8_t typeskill = 0, ntarget = 0, typebuffSkill = 0, subeff = 0;
     int range = 0;
-    // An index into the tables below, or -1 when not learned.
-    int level = -1;
+    static constexpr int kNotLearned = -1;
+    // An index into the tables below, or kNotLearned.
+    int level = kNotLearned;
 
     std::int8_t nlevelSkill = 0;
     Array<std::int16_t> levelChar, mphao, tExistSubEff, usehp, usemp, rangelv, dame;
