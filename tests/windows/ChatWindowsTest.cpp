@@ -262,47 +262,68 @@ TEST_F(ChatWindows, AnEmoticonPickedOverTheListLeavesTheConversation) {
     EXPECT_EQ(chat->indexRow, 0);
 }
 
-// Each row is a control of the private chat under the picker, and what its tap does when no picker is shown.
-TEST_F(ChatWindows, ATapOutsideThePrivatePickerOnlyHidesIt) {
-    struct Case {
-        const char* control;
-        std::function<void()> tap;
-        std::function<bool()> acted;
-    };
+// Each row is a control of the private chat under the picker, and what its tap does when no picker is shown. The
+// press that hides the picker is a tap beside it, or one held on an emoticon until it is chosen and then slid onto
+// the control, where it rests: nothing of that press reaches the control, nor lights it.
+TEST_F(ChatWindows, APressThatHidesThePrivatePickerReachesNothingUnderIt) {
+    using Point = std::pair<int, int>;
+    const auto centre = [](const Command& c) { return Point{c.x + c.w / 2, c.y + c.h / 2}; };
     const auto field = [] { return TabChat::tfCharFriend; };
-    const std::vector<Case> cases = {
-        {"send", [this] { tap(*TabChat::cmdchat); }, [] { return !SentMessages::take(Cmd::CHAT).empty(); }},
-        {"close", [this] { tap(*Ref(TabChat::gI()->cmdClose)); }, [] { return GameScr::isCurrent(); }},
-        {"field", [&, this] { tap(field()->x + 20, field()->y + 5); }, [&] { return field()->isFocus; }},
-        {"second conversation", [this] { tap(70, 52); }, [] { return TabChat::gI()->indexRow == 1; }},
-        // Held on an emoticon until it is chosen, then let go on the send button.
-        {"send, after a long press in the picker",
-         [this] {
-             const Rect grid = TabChat::iconChat->grid;
-             pointerDown(grid.x + 14, grid.y + 14);
-             tick(10);
-             pointerUp(TabChat::cmdchat->x + 5, TabChat::cmdchat->y + 5);
+    const auto sent = [] { return !SentMessages::take(Cmd::CHAT).empty(); };
+    const auto never = [] { return false; };
+    const struct {
+        const char* control;
+        std::function<Point()> place;
+        std::function<bool()> acted, lit;
+    } controls[] = {
+        {"send", [&] { return centre(*TabChat::cmdchat); }, sent, [] { return TabChat::cmdchat->isFocus; }},
+        {"close", [&] { return centre(*Ref(TabChat::gI()->cmdClose)); }, [] { return GameScr::isCurrent(); },
+         [] { return TabChat::gI()->cmdClose->isFocus; }},
+        {"field",
+         [&] {
+             return Point{field()->x + 20, field()->y + 5};
          },
-         [] { return !SentMessages::take(Cmd::CHAT).empty(); }},
+         [&] { return field()->isFocus; }, never},
+        // The one row of the list that the picker leaves uncovered.
+        {"first conversation",
+         [] {
+             return Point{70, 20};
+         },
+         [] { return TabChat::gI()->indexRow == 0; }, never},
     };
     ChatPrivate::AddNewChater(5, "Mai");
     ChatPrivate::AddNewChater(6, "Lan");
     const Ref<TabChat> chat = TabChat::gI();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.control);
-        chat->openConversation(5, "Mai");
-        field()->setText("hi");
-        tap(*TabChat::cmdIconChat);
-        ASSERT_TRUE(chat->isPaintListIcon);
-        c.tap();
-        tick();
-        EXPECT_FALSE(chat->isPaintListIcon);
-        EXPECT_FALSE(c.acted()) << "the tap that hid the picker reached what lay under it";
-        EXPECT_TRUE(GameCanvas::currentScreen == chat);
-        c.tap();
-        tick();
-        EXPECT_TRUE(c.acted());
-        field()->setFocusWithKb(false);
+    for (const bool longPress : {false, true}) {
+        for (const auto& c : controls) {
+            SCOPED_TRACE(testing::Message() << c.control << (longPress ? ", after a long press in the picker" : ""));
+            chat->openConversation(6, "Lan");
+            field()->setText("hi");
+            tap(*TabChat::cmdIconChat);
+            ASSERT_TRUE(chat->isPaintListIcon);
+            const auto [x, y] = c.place();
+            if (longPress) {
+                const Rect grid = TabChat::iconChat->grid;
+                pointerDown(grid.x + 14, grid.y + 14);
+                tick(10);
+                ASSERT_FALSE(chat->isPaintListIcon);
+                pointerMove(x, y);
+                tick(10);
+                EXPECT_FALSE(c.lit());
+                EXPECT_FALSE(c.acted()) << "the press that chose an emoticon reached what lay under it";
+                pointerUp(x, y);
+            } else {
+                tap(x, y);
+            }
+            tick();
+            EXPECT_FALSE(chat->isPaintListIcon);
+            EXPECT_FALSE(c.acted()) << "the press that hid the picker reached what lay under it";
+            EXPECT_TRUE(GameCanvas::currentScreen == chat);
+            tap(x, y);
+            tick();
+            EXPECT_TRUE(c.acted());
+            field()->setFocusWithKb(false);
+        }
     }
 }
 
