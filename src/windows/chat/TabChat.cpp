@@ -118,12 +118,9 @@ void TabChat::update() {
     if (GameCanvas::gameScr) GameCanvas::gameScr->update();
 }
 
-// Before the buttons' turn in the same tick, so that a quick tap outside the picker reaches none of them.
 void TabChat::updatePicker() {
     iconChat->updateKeySelectIconChat();
-    if (iconChat->appendChoiceTo(*tfCharFriend) || (GameCanvas::isPointerClick && !iconChat->holdsPointer())) {
-        hidePicker();
-    }
+    if (iconChat->appendChoiceTo(*tfCharFriend)) hidePicker();
 }
 
 void TabChat::updateConversations() {
@@ -150,6 +147,8 @@ void TabChat::updatePointer() {
         WindowKit::performIfTapped(cmdchat);
         WindowKit::performIfTapped(cmdIconChat);
         tfCharFriend->update();
+    } else if (GameCanvas::isPointerClick && !iconChat->holdsPointer()) {
+        hidePicker();
     }
     tScreen::updatePointer();
 }
