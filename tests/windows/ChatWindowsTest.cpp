@@ -3,6 +3,7 @@
 
 #include "core/Types.h"
 #include "net/incoming/Dialogs.h"
+#include "platform/Clock.h"
 #include "platform/Keyboard.h"
 #include "ui/input/TField.h"
 #include "ui/text/mResources.h"
@@ -221,6 +222,26 @@ TEST_F(ChatWindows, AQuestionOverTheOpenPanelKeepsItsFieldFromTapsAndTyping) {
     EXPECT_FALSE(field->isFocus);
     EXPECT_FALSE(Keyboard::current());
     EXPECT_EQ(field->getText(), "");
+}
+
+// The screen last saw the pointer on the Clan tab, at the end of a drag, which switches nothing. A tap on the words
+// of a notice is no answer and no dismissal; once the notice has gone by itself, the tabs must not take that tap
+// for one of their own at the place they last saw.
+TEST_F(ChatWindows, ATapOnANoticeSwitchesNoTabUnderItOnceItHasGone) {
+    togglePanel();
+    const int clanTab = panel()->x + 35 + GuiChatClanWorld::xMove + 15, tabs = GameCanvas::h - 40;
+    drag(clanTab, tabs - 60, clanTab, tabs);
+    tick();
+    ASSERT_EQ(panel()->selectTab, GuiChatClanWorld::CHAT_WORLD);
+    constexpr int kSeconds = 3;
+    GameCanvas::startDlgTime("Notice", makeRef<Command>("", 0), kSeconds);
+    tick();
+    tap(GameCanvas::hw, GameCanvas::msgdlg->y + 10);
+    ASSERT_TRUE(GameCanvas::currentDialog);
+    Clock::advance((kSeconds + 1) * 1000);
+    tick(3);
+    ASSERT_FALSE(GameCanvas::currentDialog);
+    EXPECT_EQ(panel()->selectTab, GuiChatClanWorld::CHAT_WORLD);
 }
 
 TEST_F(ChatWindows, AQuestionOverPrivateChatKeepsTheConversationChosen) {
