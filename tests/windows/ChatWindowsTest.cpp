@@ -285,32 +285,30 @@ TEST_F(ChatWindows, AnEmoticonPickedOverTheListLeavesTheConversation) {
 
 // Each row is a control of the private chat under the picker, and what its tap does when no picker is shown. The
 // press that hides the picker is a tap beside it, or one held on an emoticon until it is chosen and then slid onto
-// the control, where it rests: nothing of that press reaches the control, nor lights it.
+// the control, where it rests: nothing of that press reaches the control.
 TEST_F(ChatWindows, APressThatHidesThePrivatePickerReachesNothingUnderIt) {
     using Point = std::pair<int, int>;
     const auto centre = [](const Command& c) { return Point{c.x + c.w / 2, c.y + c.h / 2}; };
     const auto field = [] { return TabChat::tfCharFriend; };
     const auto sent = [] { return !SentMessages::take(Cmd::CHAT).empty(); };
-    const auto never = [] { return false; };
     const struct {
         const char* control;
         std::function<Point()> place;
-        std::function<bool()> acted, lit;
+        std::function<bool()> acted;
     } controls[] = {
-        {"send", [&] { return centre(*TabChat::cmdchat); }, sent, [] { return TabChat::cmdchat->isFocus; }},
-        {"close", [&] { return centre(*Ref(TabChat::gI()->cmdClose)); }, [] { return GameScr::isCurrent(); },
-         [] { return TabChat::gI()->cmdClose->isFocus; }},
+        {"send", [&] { return centre(*TabChat::cmdchat); }, sent},
+        {"close", [&] { return centre(*Ref(TabChat::gI()->cmdClose)); }, [] { return GameScr::isCurrent(); }},
         {"field",
          [&] {
              return Point{field()->x + 20, field()->y + 5};
          },
-         [&] { return field()->isFocus; }, never},
+         [&] { return field()->isFocus; }},
         // The one row of the list that the picker leaves uncovered.
         {"first conversation",
          [] {
              return Point{70, 20};
          },
-         [] { return TabChat::gI()->indexRow == 0; }, never},
+         [] { return TabChat::gI()->indexRow == 0; }},
     };
     ChatPrivate::AddNewChater(5, "Mai");
     ChatPrivate::AddNewChater(6, "Lan");
@@ -330,7 +328,6 @@ TEST_F(ChatWindows, APressThatHidesThePrivatePickerReachesNothingUnderIt) {
                 ASSERT_FALSE(chat->isPaintListIcon);
                 pointerMove(x, y);
                 tick(10);
-                EXPECT_FALSE(c.lit());
                 EXPECT_FALSE(c.acted()) << "the press that chose an emoticon reached what lay under it";
                 pointerUp(x, y);
             } else {

@@ -108,6 +108,7 @@ void TabChat::hidePicker() {
 
 void TabChat::update() {
     {
+        // First in the tick, it keeps the rest of a used-up press from the list, and its release from every step.
         const WindowKit::PointerHeldBack held;
         if (isPaintListIcon) {
             updatePicker();
@@ -137,12 +138,10 @@ void TabChat::updateConversations() {
 }
 
 void TabChat::updateKey() {
-    const WindowKit::PointerHeldBack held;
     if (!WindowKit::performIfTapped(cmdClose)) tScreen::updateKey();
 }
 
 void TabChat::updatePointer() {
-    const WindowKit::PointerHeldBack held;
     if (!isPaintListIcon) {
         WindowKit::performIfTapped(cmdchat);
         WindowKit::performIfTapped(cmdIconChat);
