@@ -219,6 +219,21 @@ TEST_F(LoginTest, ARefusalIsShownAndLeavesTheGuestButtonWorking) {
     EXPECT_THAT(takeLogins(), SizeIs(2));
 }
 
+// The refusal comes in the frame of the press, before the player could see it: the press is not the box's, so
+// letting go beside it is no dismissal.
+TEST_F(LoginTest, ARefusalThatCameAsThePressWentDownIsNotDismissedByItsRelease) {
+    fill("ann", "wrong");
+    tap(*login()->cmdLogin);
+    roomServer.send(RoomFrame::loginRefused("no"));
+    pointerDown(10, 10);
+    ASSERT_EQ(dialogText(), "Có lỗi đăng nhập xảy ra. Vui lòng thử lại !");
+    pointerUp(10, 10);
+    tick(2);
+    EXPECT_TRUE(GameCanvas::currentDialog);
+    tap(10, 10);
+    EXPECT_FALSE(GameCanvas::currentDialog) << "a tap of its own";
+}
+
 TEST_F(LoginTest, AFieldUnderAMessageBoxTakesNoTap) {
     const struct {
         const char* name;

@@ -117,6 +117,12 @@ TEST_F(ScrollTest, AReleaseItDidNotSeeEndsThePressAsADragWithNoTap) {
     for (int i = 0; i < 7; ++i) hold(110, 95);
     result = letGoUnseen();
     EXPECT_FALSE(result.isFinish) << "a hold is chosen by a release";
+
+    scroll.setStyle(20, 20, 100, 50, 120, 100, false, true, 1);
+    for (const int x : {140, 125, 110}) hold(x, 95);
+    result = letGoUnseen();
+    EXPECT_FALSE(result.isDowning);
+    EXPECT_EQ(scroll.cmRun, 1000) << "a row flings too";
 }
 
 TEST_F(ScrollTest, MoveToCentresWithinTheLimits) {

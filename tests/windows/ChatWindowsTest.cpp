@@ -3,6 +3,7 @@
 
 #include "core/Types.h"
 #include "net/incoming/Dialogs.h"
+#include "platform/Clock.h"
 #include "platform/Keyboard.h"
 #include "ui/input/TField.h"
 #include "ui/text/mResources.h"
@@ -223,6 +224,26 @@ TEST_F(ChatWindows, AQuestionOverTheOpenPanelKeepsItsFieldFromTapsAndTyping) {
     EXPECT_EQ(field->getText(), "");
 }
 
+// The screen last saw the pointer on the Clan tab, at the end of a drag, which switches nothing. A tap on the words
+// of a notice is no answer and no dismissal; once the notice has gone by itself, the tabs must not take that tap
+// for one of their own at the place they last saw.
+TEST_F(ChatWindows, ATapOnANoticeSwitchesNoTabUnderItOnceItHasGone) {
+    togglePanel();
+    const int clanTab = panel()->x + 35 + GuiChatClanWorld::xMove + 15, tabs = GameCanvas::h - 40;
+    drag(clanTab, tabs - 60, clanTab, tabs);
+    tick();
+    ASSERT_EQ(panel()->selectTab, GuiChatClanWorld::CHAT_WORLD);
+    constexpr int kSeconds = 3;
+    GameCanvas::startDlgTime("Notice", makeRef<Command>("", 0), kSeconds);
+    tick();
+    tap(GameCanvas::hw, GameCanvas::msgdlg->y + 10);
+    ASSERT_TRUE(GameCanvas::currentDialog);
+    Clock::advance((kSeconds + 1) * 1000);
+    tick(3);
+    ASSERT_FALSE(GameCanvas::currentDialog);
+    EXPECT_EQ(panel()->selectTab, GuiChatClanWorld::CHAT_WORLD);
+}
+
 TEST_F(ChatWindows, AQuestionOverPrivateChatKeepsTheConversationChosen) {
     for (int id = 1; id <= 5; ++id) ChatPrivate::AddNewChater(id, "P" + std::to_string(id));
     TabChat::gI()->switchToMe();
@@ -262,47 +283,65 @@ TEST_F(ChatWindows, AnEmoticonPickedOverTheListLeavesTheConversation) {
     EXPECT_EQ(chat->indexRow, 0);
 }
 
-// Each row is a control of the private chat under the picker, and what its tap does when no picker is shown.
-TEST_F(ChatWindows, ATapOutsideThePrivatePickerOnlyHidesIt) {
-    struct Case {
-        const char* control;
-        std::function<void()> tap;
-        std::function<bool()> acted;
-    };
+// Each row is a control of the private chat under the picker, and what its tap does when no picker is shown. The
+// press that hides the picker is a tap beside it, or one held on an emoticon until it is chosen and then slid onto
+// the control, where it rests: nothing of that press reaches the control.
+TEST_F(ChatWindows, APressThatHidesThePrivatePickerReachesNothingUnderIt) {
+    using Point = std::pair<int, int>;
+    const auto centre = [](const Command& c) { return Point{c.x + c.w / 2, c.y + c.h / 2}; };
     const auto field = [] { return TabChat::tfCharFriend; };
-    const std::vector<Case> cases = {
-        {"send", [this] { tap(*TabChat::cmdchat); }, [] { return !SentMessages::take(Cmd::CHAT).empty(); }},
-        {"close", [this] { tap(*Ref(TabChat::gI()->cmdClose)); }, [] { return GameScr::isCurrent(); }},
-        {"field", [&, this] { tap(field()->x + 20, field()->y + 5); }, [&] { return field()->isFocus; }},
-        {"second conversation", [this] { tap(70, 52); }, [] { return TabChat::gI()->indexRow == 1; }},
-        // Held on an emoticon until it is chosen, then let go on the send button.
-        {"send, after a long press in the picker",
-         [this] {
-             const Rect grid = TabChat::iconChat->grid;
-             pointerDown(grid.x + 14, grid.y + 14);
-             tick(10);
-             pointerUp(TabChat::cmdchat->x + 5, TabChat::cmdchat->y + 5);
+    const auto sent = [] { return !SentMessages::take(Cmd::CHAT).empty(); };
+    const struct {
+        const char* control;
+        std::function<Point()> place;
+        std::function<bool()> acted;
+    } controls[] = {
+        {"send", [&] { return centre(*TabChat::cmdchat); }, sent},
+        {"close", [&] { return centre(*Ref(TabChat::gI()->cmdClose)); }, [] { return GameScr::isCurrent(); }},
+        {"field",
+         [&] {
+             return Point{field()->x + 20, field()->y + 5};
          },
-         [] { return !SentMessages::take(Cmd::CHAT).empty(); }},
+         [&] { return field()->isFocus; }},
+        // The one row of the list that the picker leaves uncovered.
+        {"first conversation",
+         [] {
+             return Point{70, 20};
+         },
+         [] { return TabChat::gI()->indexRow == 0; }},
     };
     ChatPrivate::AddNewChater(5, "Mai");
     ChatPrivate::AddNewChater(6, "Lan");
     const Ref<TabChat> chat = TabChat::gI();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.control);
-        chat->openConversation(5, "Mai");
-        field()->setText("hi");
-        tap(*TabChat::cmdIconChat);
-        ASSERT_TRUE(chat->isPaintListIcon);
-        c.tap();
-        tick();
-        EXPECT_FALSE(chat->isPaintListIcon);
-        EXPECT_FALSE(c.acted()) << "the tap that hid the picker reached what lay under it";
-        EXPECT_TRUE(GameCanvas::currentScreen == chat);
-        c.tap();
-        tick();
-        EXPECT_TRUE(c.acted());
-        field()->setFocusWithKb(false);
+    for (const bool longPress : {false, true}) {
+        for (const auto& c : controls) {
+            SCOPED_TRACE(testing::Message() << c.control << (longPress ? ", after a long press in the picker" : ""));
+            chat->openConversation(6, "Lan");
+            field()->setText("hi");
+            tap(*TabChat::cmdIconChat);
+            ASSERT_TRUE(chat->isPaintListIcon);
+            const auto [x, y] = c.place();
+            if (longPress) {
+                const Rect grid = TabChat::iconChat->grid;
+                pointerDown(grid.x + 14, grid.y + 14);
+                tick(10);
+                ASSERT_FALSE(chat->isPaintListIcon);
+                pointerMove(x, y);
+                tick(10);
+                EXPECT_FALSE(c.acted()) << "the press that chose an emoticon reached what lay under it";
+                pointerUp(x, y);
+            } else {
+                tap(x, y);
+            }
+            tick();
+            EXPECT_FALSE(chat->isPaintListIcon);
+            EXPECT_FALSE(c.acted()) << "the press that hid the picker reached what lay under it";
+            EXPECT_TRUE(GameCanvas::currentScreen == chat);
+            tap(x, y);
+            tick();
+            EXPECT_TRUE(c.acted());
+            field()->setFocusWithKb(false);
+        }
     }
 }
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/Types.h"
 #include "net/Contans.h"
 #include "platform/Clock.h"
@@ -163,21 +165,45 @@ TEST_F(SocialWindows, TheContactPopUpActsOnWhoeverHasTheFocusWhenAnOptionIsChose
     }
 }
 
-TEST_F(SocialWindows, AnOptionChosenByALongPressKeepsTheReleaseFromTheMap) {
+// "Thông tin", held until the pop-up runs it and closes: the rest of that press, its moves and its release, reach
+// nothing under it.
+TEST_F(SocialWindows, AnOptionChosenByALongPressKeepsTheRestOfThePressFromTheMap) {
+    const struct {
+        const char* name;
+        std::function<Rect()> target;
+    } targets[] = {
+        // On a player that may not be attacked, it opens the pop-up again.
+        {"the attack button",
+         [] {
+             const Ref<Command> attack = hud()->slotButton(0);
+             return Rect{attack->x, attack->y, attack->w, attack->h};
+         }},
+        {"the button pad's right arrow",
+         [] {
+             return Rect{GuiMain::xR - 5, GuiMain::yR - 5, 10, 10};
+         }},
+    };
     me()->charFocus = addPlayer(5, kStartX + 30);
-    iconBar()->openContact();
-    tick(3);
-    // "Thông tin", held until the pop-up runs it and closes, then let go on the attack button, which on a player
-    // that may not be attacked opens the pop-up again.
-    const Ref<Command> attack = hud()->slotButton(0);
-    pointerDown(GameCanvas::hw, 175);
-    tick(10);
-    ASSERT_FALSE(iconBar()->contact);
-    pointerMove(attack->x + attack->w / 2, attack->y + attack->h / 2);
-    pointerUp(attack->x + attack->w / 2, attack->y + attack->h / 2);
-    tick(2);
-    EXPECT_FALSE(iconBar()->contact) << "the release that the pop-up used up reached the attack button";
-    tap(*attack);
+    for (const auto& target : targets) {
+        SCOPED_TRACE(target.name);
+        standAt(kStartX);
+        iconBar()->openContact();
+        tick(3);
+        pointerDown(GameCanvas::hw, 175);
+        tick(10);
+        ASSERT_FALSE(iconBar()->contact);
+        const Rect area = target.target();
+        const int x = area.x + area.w / 2, y = area.y + area.h / 2;
+        pointerMove(x, y);
+        tick(10);
+        EXPECT_EQ(tScreen::keyTouch, -1) << "the pad lit";
+        EXPECT_EQ(me()->cx, kStartX) << "the character walked";
+        pointerUp(x, y);
+        tick(2);
+        EXPECT_FALSE(iconBar()->contact) << "the release that the pop-up used up reached the attack button";
+        EXPECT_EQ(me()->cx, kStartX);
+    }
+    tap(*hud()->slotButton(0));
     tick(2);
     EXPECT_TRUE(iconBar()->contact);
     iconBar()->closeWindows();

@@ -58,6 +58,7 @@ void GameScr::keyPress(int keyCode) {
 }
 
 void GameScr::updateKey() {
+    // A window of the map may have used up the press under way: the rest of it lights and steers nothing here.
     const WindowKit::PointerHeldBack held;
     // First, as its buttons share the bottom corners with the HUD's.
     if (ChatTextField::gI()->updateSoftKeys()) return;

@@ -9,7 +9,6 @@
 #include "windows/character/TabScreenNew.h"
 #include "windows/chat/ChatTextField.h"
 #include "windows/chat/GuiChatClanWorld.h"
-#include "windows/common/WindowKit.h"
 #include "windows/social/GuiContact.h"
 #include "world/effect/Effect2.h"
 #include "world/effect/MainEffect.h"
@@ -36,8 +35,6 @@ void repairBackground() {
 }  // namespace
 
 void GameScr::update() {
-    // A window over the map, or one of its own, may have used up the press under way.
-    const WindowKit::PointerHeldBack held;
     updateTestNotice();
     Laroi::update_Laroi();
     updateCloudy();

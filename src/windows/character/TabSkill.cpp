@@ -99,10 +99,7 @@ void TabSkill::playPreview() {
 void TabSkill::updateKey() {
     scrInfo->updateKey();
     scrInfo->updatecm();
-    // A click whose press is over was never the tab's: the slot menu over it took that tap, and only gives back
-    // its flags once it has slid away.
-    if (GameCanvas::isPointerClick && (GameCanvas::isPointerDown || GameCanvas::isPointerJustRelease))
-        selectAtPointer();
+    if (GameCanvas::isPointerClick) selectAtPointer();
     for (const auto& button : buttons()) WindowKit::performIfTapped(button);
 }
 

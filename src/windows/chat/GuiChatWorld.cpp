@@ -58,7 +58,7 @@ void GuiChatWorld::UpdateKey() {
     WindowKit::performIfTappedOrKey(btnChat, KeyIndex::kFire);
     WindowKit::performIfTapped(btnIconChat);
     if (iconChat) updatePicker();
-    if (!iconChat && !WindowKit::isPressUsed()) scrMain->updateKey();
+    if (!iconChat) scrMain->updateKey();
 }
 
 void GuiChatWorld::updatePicker() {

@@ -108,6 +108,7 @@ void TabChat::hidePicker() {
 
 void TabChat::update() {
     {
+        // First in the tick, it keeps the rest of a used-up press from the list, and its release from every step.
         const WindowKit::PointerHeldBack held;
         if (isPaintListIcon) {
             updatePicker();
@@ -118,12 +119,9 @@ void TabChat::update() {
     if (GameCanvas::gameScr) GameCanvas::gameScr->update();
 }
 
-// Before the buttons' turn in the same tick, so that a quick tap outside the picker reaches none of them.
 void TabChat::updatePicker() {
     iconChat->updateKeySelectIconChat();
-    if (iconChat->appendChoiceTo(*tfCharFriend) || (GameCanvas::isPointerClick && !iconChat->holdsPointer())) {
-        hidePicker();
-    }
+    if (iconChat->appendChoiceTo(*tfCharFriend)) hidePicker();
 }
 
 void TabChat::updateConversations() {
@@ -140,16 +138,16 @@ void TabChat::updateConversations() {
 }
 
 void TabChat::updateKey() {
-    const WindowKit::PointerHeldBack held;
     if (!WindowKit::performIfTapped(cmdClose)) tScreen::updateKey();
 }
 
 void TabChat::updatePointer() {
-    const WindowKit::PointerHeldBack held;
     if (!isPaintListIcon) {
         WindowKit::performIfTapped(cmdchat);
         WindowKit::performIfTapped(cmdIconChat);
         tfCharFriend->update();
+    } else if (GameCanvas::isPointerClick && !iconChat->holdsPointer()) {
+        hidePicker();
     }
     tScreen::updatePointer();
 }
