@@ -27,8 +27,11 @@
 #include "windows/character/TabScreenNew.h"
 #include "windows/common/WindowKit.h"
 #include "windows/quest/GuiQuest.h"
+#include "windows/shop/ShopMain.h"
+#include "windows/shop/ShopTables.h"
 #include "windows/trade/TradeGui.h"
 #include "world/character/Char.h"
+#include "world/item/ItemTemplates.h"
 
 namespace {
 
@@ -577,6 +580,99 @@ TEST_F(LayerOverWindow, AButtonLetGoUnderABoxLooksAtRest) {
         EXPECT_FALSE(command->isFocus);
         command->actionListener = owner;
         button.close();
+        expectBackInGame();
+    }
+}
+
+// A row held until it was selected, then let go under a box: once the box is answered, the list looks and acts as
+// it did before the press.
+TEST_F(LayerOverWindow, ARowHeldAndLetGoUnderABoxIsNeitherShownNorChosen) {
+    using Point = std::pair<int, int>;
+    constexpr int kPartner = 5, kHoldFrames = 8;
+    // The actions of the menu's entries.
+    constexpr int kFirst = 1, kHeld = 2;
+    addPlayer(kPartner, kStartX + 30);
+    const auto listener = makeRef<Listener>();
+    const struct {
+        const char* name;
+        std::function<void()> open;
+        std::function<Point()> row;
+        std::function<Rect()> area;
+        // What would choose the selected row now, and whether it chose the held one.
+        std::function<void()> choose;
+        std::function<bool()> chosen;
+        std::function<void()> close;
+    } lists[] = {
+        {"a menu",
+         [&] {
+             const auto entry = [&](int action) { return makeRef<Command>("entry", listener, action); };
+             GameCanvas::menu->startAt(mVector<Ref<Command>>({entry(kFirst), entry(kHeld), entry(kHeld + 1)}));
+             tick(20);
+             // The first entry, chosen by a key before the press.
+             press(HostKey::Right);
+         },
+         [] {
+             const Menu& menu = *GameCanvas::menu;
+             return Point{menu.menuX + menu.menuW + menu.menuW / 2, menu.menuY + menu.menuH / 2};
+         },
+         [] {
+             const Menu& menu = *GameCanvas::menu;
+             return Rect{menu.menuX, menu.menuY, 3 * menu.menuW, menu.menuH};
+         },
+         [this] {
+             press(HostKey::Return);
+             tick(30);
+         },
+         [&] { return std::ranges::find(listener->actions, kHeld) != listener->actions.end(); },
+         [&] {
+             EXPECT_THAT(listener->actions, ElementsAre(kFirst));
+             if (GameCanvas::menu->showMenu) press(HostKey::F2);
+         }},
+        {"the shop's shelf",
+         [this] {
+             ShopTables::idMenu = {0};
+             ShopTables::nameMenu = {"Weapons"};
+             ShopTables::getItemList(0, {kSword, kManaPotion, kSword});
+             open(iconBar()->iconShop);
+         },
+         // The second cell; the first is selected when the shelf opens.
+         [] {
+             return Point{iconBar()->shop->x + 37 + 34, iconBar()->shop->y + 64};
+         },
+         [] {
+             return Rect{iconBar()->shop->x, iconBar()->shop->y, 200, 200};
+         },
+         [this] { tap(*iconBar()->shop->cmdMua); },
+         [] { return dialogText().find(ItemTemplates::get(kManaPotion)->name) != std::string::npos; },
+         [this] {
+             GameCanvas::endDlg();
+             tap(*iconBar()->cmdClose);
+         }},
+    };
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.name);
+        list.open();
+        const Point row = list.row();
+        const std::vector<int> atRest = picture(list.area());
+        pointerDown(row.first, row.second);
+        tick(kHoldFrames);
+        ASSERT_NE(picture(list.area()), atRest) << "the held row is selected";
+        receiveRequest(Cmd::PARTY, kPartner);
+        tick(2);
+        pointerUp(row.first, row.second);
+        tick(3);
+        ASSERT_TRUE(GameCanvas::currentDialog);
+        press(HostKey::F2);
+        tick(3);
+        ASSERT_FALSE(GameCanvas::currentDialog);
+        SentMessages::take();
+
+        EXPECT_EQ(picture(list.area()), atRest);
+        list.choose();
+        EXPECT_FALSE(list.chosen());
+        EXPECT_EQ(SentMessages::take(), SentMessages::List{});
+        list.close();
+        tick(20);
         expectBackInGame();
     }
 }
