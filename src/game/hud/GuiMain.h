@@ -83,7 +83,7 @@ private:
     void layOutSlots();
     void notePressStart();
     bool isOnBar(int x, int y) const;
-    // The controls take no press that began while the bar hid them.
+    // The pads, the fire zone and the mail icon take no press that began while the bar was shown in their place.
     bool controlsMayTakePress() const;
     void useUpPressOnHiddenBar() const;
     void slideIconBar();
