@@ -20,7 +20,8 @@ int DragGesture::Axis::clamped(int position) const {
     return std::min(std::max(position, 0), limit);
 }
 
-void DragGesture::beginPress(int p) {
+void DragGesture::beginPress(int p, int selected) {
+    selectedBeforePress = selected;
     pointerDownLastX.fill(p);
     pointerDownFirstX = p;
     pointerIsDowning = true;
@@ -33,8 +34,9 @@ bool DragGesture::lostItsRelease() const {
     return pointerIsDowning && GameCanvas::isPressGone(press);
 }
 
-void DragGesture::endUnseen(const Axis& axis, int selected) {
-    if (selected == -1) settle(axis, pointerDownLastX[0]);
+void DragGesture::endUnseen(const Axis& axis, int& selected) {
+    selected = selectedBeforePress;
+    settle(axis, pointerDownLastX[0]);
     endPress();
 }
 

@@ -16,6 +16,7 @@ public:
     int cmRun = 0;
     // The canvas's number of the press under way.
     int press = 0;
+    int selectedBeforePress = -1;
 
 protected:
     // The owner's variables for one direction.
@@ -29,12 +30,13 @@ protected:
         int clamped(int position) const;
     };
 
-    void beginPress(int p);
+    // `selected` is the selection before it, which a release that this gesture never sees gives back.
+    void beginPress(int p, int selected = -1);
     // The press under way came up where this gesture did not see it, as under a box that came meanwhile.
     bool lostItsRelease() const;
-    // Ends it as a release that is no tap would, where the pointer was last seen: a hold's selection stays
-    // unchosen, and a drag settles.
-    void endUnseen(const Axis& axis, int selected);
+    // Ends it where the pointer was last seen: a drag settles, and the selection is as before the press, since a
+    // row held until selected was never chosen.
+    void endUnseen(const Axis& axis, int& selected);
     // True once, when the pointer has rested where it went down.
     bool takeHold(int p);
     // Records the place and gives the movement since the last one.

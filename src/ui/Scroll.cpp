@@ -158,7 +158,7 @@ void Scroll::letGoOfRow(int p) {
 
 void Scroll::beginPressInside(int p) {
     if (!GameCanvas::isPointer(xPos, yPos, width, height)) return;
-    beginPress(p);
+    beginPress(p, selectedItem);
     selectedItem = -1;
 }
 

@@ -27,8 +27,13 @@
 #include "windows/character/TabScreenNew.h"
 #include "windows/common/WindowKit.h"
 #include "windows/quest/GuiQuest.h"
+#include "windows/shop/ShopMain.h"
+#include "windows/shop/ShopTables.h"
+#include "windows/social/GuiFriend.h"
+#include "windows/social/SubMenuContact.h"
 #include "windows/trade/TradeGui.h"
 #include "world/character/Char.h"
+#include "world/item/ItemTemplates.h"
 
 namespace {
 
@@ -577,6 +582,146 @@ TEST_F(LayerOverWindow, AButtonLetGoUnderABoxLooksAtRest) {
         EXPECT_FALSE(command->isFocus);
         command->actionListener = owner;
         button.close();
+        expectBackInGame();
+    }
+}
+
+// A row held until it was selected, then let go under a box: once the box is answered, the list looks and acts as
+// it did before the press.
+TEST_F(LayerOverWindow, ARowHeldAndLetGoUnderABoxIsNeitherShownNorChosen) {
+    using Point = std::pair<int, int>;
+    constexpr int kPartner = 5, kHoldFrames = 8, kPulseFrames = 12;
+    // The actions of the menu's entries.
+    constexpr int kFirst = 1, kHeld = 2;
+    const Ref<Char> partner = addPlayer(kPartner, kStartX + 30);
+    const auto listener = makeRef<Listener>();
+    for (const char* name : {"Mai", "Lan", "Hoa"}) {
+        auto record = makeRef<Char>();
+        record->cName = name;
+        me()->vFriend.add(record);
+    }
+    addBagItem(0, kSword);
+    addBagItem(1, kManaPotion);
+    const auto asks = [](const std::string& name) { return dialogText().find(name) != std::string::npos; };
+    const struct {
+        const char* name;
+        std::function<void()> open;
+        std::function<Point()> row;
+        std::function<Rect()> area;
+        // What would choose the selected row now, and whether it chose the held one.
+        std::function<void()> choose;
+        std::function<bool()> chosen;
+        std::function<void()> close;
+    } lists[] = {
+        {"a menu",
+         [&] {
+             const auto entry = [&](int action) { return makeRef<Command>("entry", listener, action); };
+             GameCanvas::menu->startAt(mVector<Ref<Command>>({entry(kFirst), entry(kHeld), entry(kHeld + 1)}));
+             tick(20);
+             // The first entry, chosen by a key before the press.
+             press(HostKey::Right);
+         },
+         [] {
+             const Menu& menu = *GameCanvas::menu;
+             return Point{menu.menuX + menu.menuW + menu.menuW / 2, menu.menuY + menu.menuH / 2};
+         },
+         [] {
+             const Menu& menu = *GameCanvas::menu;
+             return Rect{menu.menuX, menu.menuY, 3 * menu.menuW, menu.menuH};
+         },
+         [this] {
+             press(HostKey::Return);
+             tick(30);
+         },
+         [&] { return std::ranges::find(listener->actions, kHeld) != listener->actions.end(); },
+         [&] {
+             EXPECT_THAT(listener->actions, ElementsAre(kFirst));
+             if (GameCanvas::menu->showMenu) press(HostKey::F2);
+         }},
+        {"the shop's shelf",
+         [this] {
+             ShopTables::idMenu = {0};
+             ShopTables::nameMenu = {"Weapons"};
+             ShopTables::getItemList(0, {kSword, kManaPotion, kSword});
+             open(iconBar()->iconShop);
+         },
+         // The second cell; the first is selected when the shelf opens.
+         [] {
+             return Point{iconBar()->shop->x + 37 + 34, iconBar()->shop->y + 64};
+         },
+         [] {
+             return Rect{iconBar()->shop->x, iconBar()->shop->y, 200, 200};
+         },
+         [this] { tap(*iconBar()->shop->cmdMua); }, [&] { return asks(ItemTemplates::get(kManaPotion)->name); },
+         [this] {
+             GameCanvas::endDlg();
+             tap(*iconBar()->cmdClose);
+         }},
+        // The first friend is selected when the list opens.
+        {"the friends list",
+         [this] {
+             open(iconBar()->iconContact);
+             tap(*Ref(iconBar()->subMenu.as<SubMenuContact>()->iconSubFriend));
+             tick();
+         },
+         [] {
+             return Point{GameCanvas::hw, iconBar()->friend_->popupY + 60 + 50};
+         },
+         [] {
+             return Rect{iconBar()->friend_->popupX, iconBar()->friend_->popupY, iconBar()->friend_->popupW, 200};
+         },
+         [this] { tap(*iconBar()->friend_->btnUnfriend); }, [&] { return asks("Lan"); },
+         [this] {
+             GameCanvas::endDlg();
+             tap(*iconBar()->cmdClose);
+         }},
+        {"the trade window's bag",
+         [&, this] {
+             me()->partnerTrade = partner;
+             iconBar()->iconTrade->performAction();
+             tick(20);
+             tap(iconBar()->trade->popupX + 35, iconBar()->trade->popupY + 167);
+         },
+         [] {
+             return Point{iconBar()->trade->popupX + 35 + 30, iconBar()->trade->popupY + 167};
+         },
+         [] {
+             return Rect{iconBar()->trade->popupX, iconBar()->trade->popupY + 140, 280, 80};
+         },
+         [this] { tap(*iconBar()->trade->cmdUpItem); },
+         [] {
+             const auto moved = SentMessages::take(Cmd::TRADE);
+             return !moved.empty() && moved.back()[moved.back().size() - 1] == kManaPotion;
+         },
+         [this] {
+             tap(*iconBar()->cmdClose);
+             SentMessages::take();
+         }},
+    };
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.name);
+        list.open();
+        const Point row = list.row();
+        const std::vector<int> atRest = picture(list.area());
+        pointerDown(row.first, row.second);
+        tick(kHoldFrames);
+        ASSERT_NE(picture(list.area()), atRest) << "the held row is selected";
+        receiveRequest(Cmd::PARTY, kPartner);
+        tick(2);
+        pointerUp(row.first, row.second);
+        tick(3);
+        ASSERT_TRUE(GameCanvas::currentDialog);
+        press(HostKey::F2);
+        tick(3);
+        ASSERT_FALSE(GameCanvas::currentDialog);
+        SentMessages::take();
+
+        // Within a breath of the marks around a selected cell.
+        EXPECT_TRUE(tickUntil([&] { return picture(list.area()) == atRest; }, kPulseFrames));
+        list.choose();
+        EXPECT_FALSE(list.chosen());
+        list.close();
+        tick(20);
         expectBackInGame();
     }
 }

@@ -1,4 +1,5 @@
 #include "app/GameCanvas.h"
+#include "core/mSystem.h"
 #include "game/GameScr.h"
 #include "game/hud/GuiMain.h"
 #include "game/hud/MenuIcon.h"
@@ -9,6 +10,9 @@
 #include "support/WorldFixture.h"
 #include "ui/Command.h"
 #include "ui/dialog/Dialog.h"
+#include "windows/character/MainTabNew.h"
+#include "windows/character/TabBag.h"
+#include "windows/character/TabScreenNew.h"
 #include "windows/screens/FlagScreen.h"
 #include "windows/screens/SettingScreen.h"
 #include "windows/shop/ShopTables.h"
@@ -22,6 +26,12 @@ protected:
     void SetUp() override {
         WorldFixture::SetUp();
         showIconBar();
+    }
+
+    // The bar hides at the first tick 11 s after it was shown.
+    static void runClockToBeforeTheBarHides(int ms) {
+        constexpr int kBarLifeMs = 11000;
+        Clock::advance(hud()->timestart + kBarLifeMs - ms - mSystem::currentTimeMillis());
     }
 
     static bool isAnythingOpen() {
@@ -45,6 +55,96 @@ TEST_F(IconBar, HidesOnATapElsewhereOrAfterElevenSeconds) {
     Clock::advance(1);
     hud()->update();
     EXPECT_TRUE(hud()->moveClose);
+}
+
+// The bar's 10 s may run out while a finger is on it, or on where the pads come once it has gone.
+TEST_F(IconBar, APressThatBeganOnTheBarIsNoControlsOnceItHides) {
+    using Point = std::pair<int, int>;
+    const auto centre = [](const Command& c) { return Point{c.x + c.w / 2, c.y + c.h / 2}; };
+    // The door lies on the button pad's right arrow, the up arrow's place above the bar on free space.
+    const Point door = centre(*iconBar()->iconLogout), nearDoor{door.first + 8, door.second};
+    const Point contact = centre(*iconBar()->iconContact), attack = centre(*hud()->slotButton(0));
+    const Point upArrow{GuiMain::xU, GuiMain::yU - 10};
+    // A player who may not be attacked: the attack button opens the contact pop-up.
+    me()->charFocus = addPlayer(5, kStartX + 30);
+    enum Timing { kHidesWhileHeld, kLetGoAsItHides, kDownAsItSlidesAway };
+    const struct {
+        const char* name;
+        Point down, up;
+        Timing timing;
+    } presses[] = {
+        {"on the door, held as the bar hides", door, nearDoor, kHidesWhileHeld},
+        {"on the bar, let go on the attack button", contact, attack, kHidesWhileHeld},
+        {"on the bar, let go on the attack button as the bar hides", contact, attack, kLetGoAsItHides},
+        {"on the door as the bar slides away", door, nearDoor, kDownAsItSlidesAway},
+        {"above the bar where the up arrow comes", upArrow, upArrow, kHidesWhileHeld},
+    };
+    for (const auto& press : presses) {
+        SCOPED_TRACE(press.name);
+        if (hud()->moveClose) showIconBar();
+        const int x = me()->cx, y = me()->cy;
+        bool moved = false;
+        beforeFrame = [&] { moved |= me()->cx != x || me()->cy != y; };
+        switch (press.timing) {
+            case kHidesWhileHeld:
+                runClockToBeforeTheBarHides(200);
+                pointerDown(press.down.first, press.down.second);
+                tick(8);
+                ASSERT_TRUE(hud()->moveClose);
+                pointerMove(press.up.first, press.up.second);
+                tick(5);
+                pointerUp(press.up.first, press.up.second);
+                break;
+            case kLetGoAsItHides:
+                runClockToBeforeTheBarHides(300);
+                pointerDown(press.down.first, press.down.second);
+                pointerMove(press.up.first, press.up.second);
+                // The release comes in the frame after the last one with the bar shown.
+                runClockToBeforeTheBarHides(35);
+                pointerUp(press.up.first, press.up.second);
+                ASSERT_TRUE(hud()->moveClose);
+                break;
+            case kDownAsItSlidesAway:
+                runClockToBeforeTheBarHides(0);
+                tick(2);
+                ASSERT_TRUE(hud()->moveClose);
+                pointerDown(press.down.first, press.down.second);
+                pointerMove(press.up.first, press.up.second);
+                tick(5);
+                pointerUp(press.up.first, press.up.second);
+                break;
+        }
+        tick(10);
+        beforeFrame = nullptr;
+        EXPECT_FALSE(moved) << "the pads took the press";
+        EXPECT_FALSE(GameCanvas::currentDialog);
+        EXPECT_FALSE(iconBar()->contact);
+        iconBar()->closeWindows();
+    }
+    const int x = me()->cx;
+    pointerDown(GuiMain::xR, GuiMain::yR);
+    tick(5);
+    pointerUp(GuiMain::xR, GuiMain::yR);
+    EXPECT_GT(me()->cx, x) << "the pads take a press of their own";
+}
+
+TEST_F(IconBar, AWindowOverTheBarKeepsAPressThatOutlastsTheBar) {
+    addBagItem(0, kSword);
+    tap(*iconBar()->iconChar);
+    const Rect bagTab = TabScreenNew::stripButton(TabScreenNew::kBagTab);
+    tap(bagTab.x + bagTab.w / 2, bagTab.y + bagTab.h / 2);
+    tap(MainTabNew::xBegin + 10, MainTabNew::yBegin + 10);
+    const Ref<Command> use = GameCanvas::AllInfo->getCurrentTab().as<TabBag>()->cmdSelect;
+    ASSERT_GE(use->y, iconBar()->y) << "the button lies over the bar";
+    SentMessages::take();
+
+    runClockToBeforeTheBarHides(200);
+    pointerDown(use->x + use->w / 2, use->y + use->h / 2);
+    tick(8);
+    ASSERT_TRUE(hud()->moveClose);
+    pointerUp(use->x + use->w / 2, use->y + use->h / 2);
+    tick(3);
+    EXPECT_EQ(SentMessages::take(Cmd::ITEM).size(), 1U);
 }
 
 TEST_F(IconBar, EachIconOpensItsWindowAndFireClosesIt) {

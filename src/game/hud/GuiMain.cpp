@@ -100,11 +100,38 @@ Ref<Command> GuiMain::slotButton(int slot) const {
 
 void GuiMain::update() {
     restPadsAfterUnseenRelease();
+    notePressStart();
     for (const auto& buff : vecItemOther) buff->update();
     slideIconBar();
+    useUpPressOnHiddenBar();
     updateMapChat();
     const Ref<GameScr> screen = GameCanvas::gameScr;
     if (!Char::myChar()->isDead() && screen && !screen->guiChatClanWorld->moveClose) menuIcon->update();
+}
+
+// Before the bar moves on: the press is judged by what was drawn when the finger went down.
+void GuiMain::notePressStart() {
+    if (!GameCanvas::isPointerDown || pressStart.number == GameCanvas::pressNumber) return;
+    // A window open over the bar has the press.
+    const bool onBar = !MenuIcon::isShowTab && isOnBar(GameCanvas::pxFirst, GameCanvas::pyFirst);
+    pressStart = {GameCanvas::pressNumber, !moveClose, onBar};
+}
+
+// Where the bar was last drawn, sliding or at rest.
+bool GuiMain::isOnBar(int x, int y) const {
+    const int height = mGraphics::getImageHeight(Pictures::imgBGMenuIcon[0]);
+    return x >= menuIcon->x && x <= menuIcon->x + menuIcon->width && y >= menuIcon->y && y <= menuIcon->y + height;
+}
+
+bool GuiMain::controlsMayTakePress() const {
+    return pressStart.number != GameCanvas::pressNumber || !pressStart.barShown;
+}
+
+// A press that began on the bar is the bar's to the end. Once the bar is hidden, by its timer or while sliding
+// away, nothing that lay under it takes that press.
+void GuiMain::useUpPressOnHiddenBar() const {
+    const bool live = GameCanvas::isPointerDown || GameCanvas::isPointerJustRelease;
+    if (moveClose && live && pressStart.onBar && pressStart.number == GameCanvas::pressNumber) WindowKit::usePress();
 }
 
 void GuiMain::slideIconBar() {
@@ -144,7 +171,7 @@ void GuiMain::UpdateKey() {
 
     bool handled = false;
     if (!MenuIcon::isShowTab) {
-        if (moveClose) handled = updateKeyTouchControl();
+        if (moveClose && controlsMayTakePress()) handled = updateKeyTouchControl();
         handled |= updateButtons();
     }
     if (!moveClose || !MenuIcon::lastTab.empty()) menuIcon->updateKey();

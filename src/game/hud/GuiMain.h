@@ -71,11 +71,21 @@ private:
     struct Centre {
         int x = 0, y = 0;
     };
+    // How the screen stood when the press under way went down.
+    struct PressStart {
+        int number = -1;
+        bool barShown = false, onBar = false;
+    };
 
     Ref<Command> makeButton(int action, int left, int top, const Ref<mBitmap>& picture,
                             const Ref<mBitmap>& focusPicture);
     void layOutButtons();
     void layOutSlots();
+    void notePressStart();
+    bool isOnBar(int x, int y) const;
+    // The pads, the fire zone and the mail icon take no press that began while the bar was shown in their place.
+    bool controlsMayTakePress() const;
+    void useUpPressOnHiddenBar() const;
     void slideIconBar();
     void hideIconBar();
     static void updateMapChat();
@@ -87,4 +97,5 @@ private:
     void paintSlots(mGraphics& g) const;
 
     std::array<Centre, QuickSlot::kCount> xySkill{};
+    PressStart pressStart;
 };

@@ -147,7 +147,7 @@ void Menu::updateMenuKey() {
     if (GameCanvas::isPointerDown && pointerIsDowning) {
         follow(row(), GameCanvas::px, menuSelectedItem, entryUnderPointer());
     } else if (GameCanvas::isPointerDown && inRow) {
-        beginPress(GameCanvas::px);
+        beginPress(GameCanvas::px, menuSelectedItem);
     }
     if (GameCanvas::isPointerJustRelease && pointerIsDowning) handleRelease();
     GameCanvas::clearKeyPressed();

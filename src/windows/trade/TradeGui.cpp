@@ -1,6 +1,7 @@
 #include "windows/trade/TradeGui.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "app/GameCanvas.h"
 #include "game/GameScr.h"
@@ -95,7 +96,14 @@ void TradeGui::updateBagSelection() {
     const int columns = bagColumns();
     scrMain->setStyle(columns, indexSize, popupX + kBagX, popupY + kBagY, columns * indexSize, kRows * indexSize, false,
                       true, columns);
+    // A press let go under a box chose nothing: the selections come back as they were before it.
+    const bool letGoUnseen = scrMain->pointerIsDowning && GameCanvas::isPressGone(scrMain->press);
+    if (!scrMain->pointerIsDowning) beforePress = {indexSelect, indexSelect1, indexSelect2};
     const ScrollResult touch = scrMain->updateKey();
+    if (letGoUnseen) {
+        std::tie(indexSelect, indexSelect1, indexSelect2) = beforePress;
+        return;
+    }
     if (!touch.isDowning && !touch.isFinish) return;
     const int cell = touch.selected;
     const bool exists = cell >= 0 && cell < columns * kRows && Char::myChar()->arrItemBag.has(bagSlot(cell));

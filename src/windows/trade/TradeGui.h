@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
 #include "app/tScreen.h"
 #include "core/Array.h"
@@ -57,6 +58,8 @@ private:
     void paintControls(mGraphics& g) const;
 
     Ref<Scroll> scrMain;
+    // The three selections when the last press on the bag began.
+    std::tuple<int, int, int> beforePress{-1, -1, -1};
     FocusPulse pulse;
     Ref<mBitmap> imgLine, imgLocked, imgUnlocked, imgName;
 };
