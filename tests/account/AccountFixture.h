@@ -52,6 +52,11 @@ protected:
     void receiveCharacters(RoomArray list) {
         receive("get_char_list", RoomObject().putArray("char_list", std::move(list)));
     }
+    // The server's answer to a login. Until it accepts one, nothing it says of the last session counts.
+    void acceptLogin(RoomArray characters) {
+        roomServer.send(RoomFrame::loginAccepted(FakeRoomServer::kOwnUser));
+        receiveCharacters(std::move(characters));
+    }
     void pass(int milliseconds) {
         Clock::advance(milliseconds);
         tick();
@@ -63,7 +68,7 @@ protected:
     }
     // All the way from the login screen into the village.
     void play() {
-        receiveCharacters({character(kOwnId, "Hero")});
+        acceptLogin({character(kOwnId, "Hero")});
         join();
         pass(4000);
         ASSERT_TRUE(GameScr::isCurrent());

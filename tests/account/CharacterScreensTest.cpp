@@ -99,9 +99,12 @@ TEST_F(SelectionTest, TheNextAccountDoesNotSeeTheLastOnesCharacters) {
     tap(*screen()->right);
     EXPECT_TRUE(isShown<LoginScr>());
     EXPECT_THAT(roomServer.take(Kind::Logout), SizeIs(2));
+    // Sent before the server read the logout, as after a character is made.
+    receiveCharacters({character(11, "Ann")});
+    EXPECT_TRUE(isShown<LoginScr>());
 
     GameCanvas::startWaitDlg();
-    receiveCharacters({});
+    acceptLogin({});
     ASSERT_TRUE(isShown<CreatCharScr>());
     EXPECT_EQ(dialogText(), "");
     tap(*CreatCharScr::gI()->left);
@@ -112,7 +115,7 @@ TEST_F(SelectionTest, TheNextAccountDoesNotSeeTheLastOnesCharacters) {
 TEST_F(SelectionTest, AListThatCannotBeReadShowsNobody) {
     receiveCharacters({character(11, "Ann")});
     tap(*screen()->right);
-    receiveCharacters({RoomObject().putText("id", "eleven")});
+    acceptLogin({RoomObject().putText("id", "eleven")});
     EXPECT_TRUE(isShown<SelectCharScr>());
     EXPECT_FALSE(screen()->name[0]);
     EXPECT_THAT(takeFailures(), SizeIs(1));

@@ -122,6 +122,18 @@ TEST_F(RoomClientTest, FollowsTheRoomAndItsUsers) {
     EXPECT_FALSE(client->mySelf().variables.has("a"));
 }
 
+// What the server sent before it read the logout belongs to the session that ended.
+TEST_F(RoomClientTest, AfterALogoutOnlyTheLoginAnswersCountUntilALoginIsAccepted) {
+    open();
+    client->logout();
+    const RoomObject a1 = RoomObject().putInt("a", 1);
+    send({RoomFrame::reply("late", {}), RoomFrame::roomJoined(9, a1, {RoomFrame::userRecord(6, a1)}),
+          RoomFrame::joinRefused("full"), RoomFrame::userEntered(7, a1), RoomFrame::userVariables(6, a1),
+          RoomFrame::userLeft(6), RoomFrame::loggedOut(), RoomFrame::loginRefused("no"), RoomFrame::reply("late", {}),
+          RoomFrame::loginAccepted(5), RoomFrame::reply("new", {})});
+    EXPECT_THAT(await(4), ElementsAre("logout", "login error", "login", "new"));
+}
+
 TEST_F(RoomClientTest, RemembersOnlySoManyUsersAndVariables) {
     open();
     RoomObject variables = RoomObject().putText("long", std::string(RoomClient::kMaxVariableSize + 1, 'a'));

@@ -15,6 +15,8 @@
 #include "support/WorldDriver.h"
 #include "ui/Command.h"
 #include "ui/dialog/Dialog.h"
+#include "windows/chat/ChatManager.h"
+#include "world/quest/Quest.h"
 
 namespace {
 
@@ -59,7 +61,7 @@ protected:
     // which names it.
     void playAs(int id) {
         tap(*login()->cmdLoginGuest);
-        receiveCharacters({character(id, "Hero")});
+        acceptLogin({character(id, "Hero")});
         roomServer.joinMap(FakeRoomServer::player(id, "Hero"), 0, 7);
         tick();
         pass(4000);
@@ -163,6 +165,54 @@ TEST_F(SessionEndTest, ALateWordOfTheLastCharacterMakesNoGameScreenForTheNextOne
     receive("CHAR_DEAD", RoomObject().putByte("type", Type_Object::CAT_PLAYER).putShort("id", kOwnId));
     EXPECT_FALSE(GameCanvas::gameScr);
     playAs(kOwnId + 1);
+}
+
+// The room server reads the logout after what it has sent for the last session, and answers it only then.
+TEST_F(SessionEndTest, WhatTheRoomServerStillSaysOfTheLastSessionActsOnNothing) {
+    constexpr int kAnnUser = 2, kAnn = 40, kPotion = 30, kGroundItem = 31;
+    const auto chatLines = [] { return ChatManager::gI()->chatTabs.firstElement()->contents.size(); };
+    const auto questsKnown = [] {
+        return Quest::listUnReceiveQuest.size() + Quest::vecQuestFinish.size() + Quest::vecQuestDoing_Main.size() +
+               Quest::vecQuestDoing_Sub.size();
+    };
+    RoomObject offer = RoomObject().putByte("0", 0).putByte("1", 0).putByte("7", 1).putShort("8_0", 100);
+    offer.putBool("9_0", true).putShort("11_0", 1).putByte("13_0", 3);
+    for (const char* text : {"10_0", "12_0", "14_0", "15_0", "16_0"}) offer.putText(text, "Wolves");
+    WorldDriver::addItemTemplate(kPotion, 22, "Potion", 30);
+
+    int id = kOwnId;
+    playAs(id);
+    for (const Ending& ending : {door, losses[1]}) {
+        SCOPED_TRACE(ending.name);
+        roomServer.send(RoomFrame::userEntered(kAnnUser, FakeRoomServer::player(kAnn, "Ann")));
+        receive("DROP_ITEM", RoomObject()
+                                 .putByte("type", 4)
+                                 .putShort("id_item", kGroundItem)
+                                 .putShort("id_temp", kPotion)
+                                 .putShort("id_mons", 99)
+                                 .putShort("x", me()->cx)
+                                 .putShort("y", me()->cy));
+        ASSERT_TRUE(GameScr::findCharInMap(kAnn));
+        const std::size_t linesBefore = chatLines();
+        endBy(ending);
+
+        roomServer.reply("QUEST", offer);
+        roomServer.reply("PICK_REMOVE_ITEM",
+                         RoomObject().putByte("type", 4).putShort("id_item", kGroundItem).putShort("id_player", id));
+        roomServer.reply(
+            "game_control",
+            RoomObject().putText("command", "chat_map").putInt("id_char", kAnn).putText("message_chat", "hi"));
+        receive(RoomFrame::loggedOut());
+        pass(1000);
+        EXPECT_FALSE(GameCanvas::isPaintThongBao);
+        EXPECT_EQ(questsKnown(), 0);
+
+        playAs(++id);
+        pass(1000);
+        EXPECT_FALSE(GameCanvas::isPaintThongBao) << GameCanvas::thongbao;
+        EXPECT_EQ(questsKnown(), 0);
+        EXPECT_EQ(chatLines(), linesBefore);
+    }
 }
 
 }  // namespace

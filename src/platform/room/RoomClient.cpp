@@ -13,6 +13,11 @@ void notify(const Handler& handler, const Args&... args) {
     if (handler) handler(args...);
 }
 
+bool isOfSession(RoomFrame::Kind kind) {
+    using Kind = RoomFrame::Kind;
+    return kind != Kind::LoginAccepted && kind != Kind::LoginRefused && kind != Kind::LoggedOut;
+}
+
 bool isVariable(const RoomObject::Value& value) {
     if (const auto* text = std::get_if<std::string>(&value)) return text->size() <= RoomClient::kMaxVariableSize;
     return std::holds_alternative<std::int32_t>(value);
@@ -42,6 +47,7 @@ void RoomClient::login(const std::string& name, const std::string& password, con
 }
 
 void RoomClient::logout() {
+    loggedOut_ = true;
     send(RoomFrame::logout());
 }
 
@@ -84,8 +90,12 @@ void RoomClient::handle(const RoomLink::Event& event) {
 void RoomClient::handleFrame(const RoomFrame& frame) {
     using Kind = RoomFrame::Kind;
     const RoomObject& body = frame.body;
+    if (loggedOut_ && isOfSession(frame.kind)) return;
     switch (frame.kind) {
-        case Kind::LoginAccepted: selfId_ = body.getInt("user"); return notify(handlers_.login);
+        case Kind::LoginAccepted:
+            selfId_ = body.getInt("user");
+            loggedOut_ = false;
+            return notify(handlers_.login);
         case Kind::LoginRefused: return notify(handlers_.loginError);
         case Kind::LoggedOut: forgetSession(); return notify(handlers_.logout);
         case Kind::RoomJoined: return joinRoom(body);

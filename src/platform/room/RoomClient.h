@@ -49,6 +49,8 @@ public:
 
     // A request waits while connecting, and is dropped without a connection. One that breaks a limit throws RoomError.
     void login(const std::string& name, const std::string& password, const std::string& zone, RoomObject params);
+    // Until the next login is accepted, what the server still sends for the session that ended (replies, the room,
+    // its users) is dropped: it was on its way before the server read the logout.
     void logout();
     void leaveRoom();
     void sendExtension(const std::string& cmd, RoomObject params, const Room& room);
@@ -71,6 +73,7 @@ private:
     Handlers handlers_;
     std::unique_ptr<RoomLink> link_;
     bool connected_ = false;
+    bool loggedOut_ = false;
 
     std::optional<int> selfId_;
     RoomUser self_{true, {}};
