@@ -66,7 +66,7 @@ protected:
 
     void playTheNext() {
         tap(*login()->cmdLoginGuest);
-        receiveCharacters({character(kOwnId, "Hero"), character(kNextId, "Zed")});
+        acceptLogin({character(kOwnId, "Hero"), character(kNextId, "Zed")});
         tap(199, 170);
         tick(5);
         roomServer.joinMap(FakeRoomServer::player(kNextId, "Zed"), 0, 7);
