@@ -134,6 +134,16 @@ TEST_F(RoomClientTest, AfterALogoutOnlyTheLoginAnswersCountUntilALoginIsAccepted
     EXPECT_THAT(await(4), ElementsAre("logout", "login error", "login", "new"));
 }
 
+TEST_F(RoomClientTest, ALogoutForgetsTheRoomAndItsUsersWithoutWaitingForTheAnswer) {
+    open();
+    const RoomObject a1 = RoomObject().putInt("a", 1);
+    send({RoomFrame::loginAccepted(6), RoomFrame::roomJoined(9, a1, {RoomFrame::userRecord(6, a1)})});
+    ASSERT_THAT(await(2), ElementsAre("login", "joined"));
+    client->logout();
+    EXPECT_EQ(client->lastJoinedRoom().id, RoomFrame::kNoRoom);
+    EXPECT_FALSE(client->mySelf().variables.has("a"));
+}
+
 TEST_F(RoomClientTest, RemembersOnlySoManyUsersAndVariables) {
     open();
     RoomObject variables = RoomObject().putText("long", std::string(RoomClient::kMaxVariableSize + 1, 'a'));

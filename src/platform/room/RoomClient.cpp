@@ -48,6 +48,8 @@ void RoomClient::login(const std::string& name, const std::string& password, con
 
 void RoomClient::logout() {
     loggedOut_ = true;
+    // A request made before the server answers must not name the room or the user of the session that ended.
+    forgetSession();
     send(RoomFrame::logout());
 }
 
