@@ -53,10 +53,7 @@ void applyHit(const CombatEffects::MonsterHit& hit, const Ref<Char>& attacker, c
 }
 
 void closeOwnWindows() {
-    // Word of a death may come after the way back to the login screen; a screen made now would serve the next login.
-    const Ref<GameScr> screen = GameCanvas::gameScr;
-    if (!screen) return;
-    const Ref<GuiMain> hud = screen->guiMain;
+    const Ref<GuiMain> hud = GameScr::gI()->guiMain;
     hud->moveClose = true;
     if (MenuIcon::isShowTab) hud->menuIcon->cmdClose->performAction();
     if (GameScr::isBag) GameCanvas::AllInfo->cmdClose->performAction();
