@@ -11,6 +11,7 @@
 #include "ui/input/TouchScreenKeyboardGame.h"
 
 class mGraphics;
+class tScreen;
 
 // A one-line text input. It takes key codes, and the text of the on-screen keyboard that it opened itself.
 // Positions and lengths count characters.
@@ -53,6 +54,10 @@ public:
     // no longer updated, and put aside while a box or menu is shown, for the keys are the layer's. The field
     // opens it again with its line once the layer has gone.
     static void closeAbandonedKeyboard();
+    // The end of a session: the field typed into last loses the focus and its keyboard.
+    static void forgetTyping();
+    // A map entry: the line that the player was still typing when the last map was left goes on here.
+    static void resumeLineLeftByMapChange();
 
     bool keyPressed(int keyCode);
     void keyPressedAscii(int keyCode);
@@ -134,12 +139,18 @@ private:
     static inline Weak<TField> keyboardOwner;
     // The keyboard came up over a box or menu, for a field of that layer.
     static inline bool keyboardOfLayer = false;
-    // The field whose keyboard a box or menu put aside.
+    // The field whose keyboard a box or menu put aside, the screen that showed it then, and the ticks since the
+    // layer went.
     static inline Weak<TField> interruptedField;
+    static inline Weak<tScreen> interruptedOn;
+    static inline int ticksWithoutLayer = 0;
+    // The field whose owner stopped updating it while the player was typing into it.
+    static inline Weak<TField> leftField;
 
     static void releaseKeyboard();
     static bool layerIsShown();
     static void putKeyboardAside();
+    static void interrupt(const Ref<TField>& field);
 
     int length() const;
     bool handleEditKey(int keyCode);

@@ -22,7 +22,6 @@ void TField::changeFocus(bool focused) {
     timeChangeMode = Clock::now() / 1000;
     isFocus = focused;
     if (focused) currentTField = this;
-    if (!focused && interruptedField == this) interruptedField = nullptr;
 }
 
 void TField::setFocus(bool focused) {
@@ -82,10 +81,12 @@ void TField::takeKeyboardText() {
 }
 
 void TField::updateKeyboard() {
+    // Its owner sees it again on the same map.
+    if (leftField == this) leftField = nullptr;
     if (interruptedField == this && !layerIsShown()) {
         interruptedField = nullptr;
-        // Its owner may have written the focus off meanwhile.
-        if (isFocus) reopenKeyboard();
+        // Its owner may have written the focus off meanwhile, or now update it under another screen.
+        if (isFocus && interruptedOn == GameCanvas::currentScreen) reopenKeyboard();
     }
     if (!isFocus || !hasKeyboard()) return;
     ticksWithoutUpdate = 0;
@@ -106,20 +107,47 @@ bool TField::layerIsShown() {
     return GameCanvas::currentDialog || (GameCanvas::menu && GameCanvas::menu->showMenu);
 }
 
-// The field keeps its focus and its line, and sees no end of input: only the player ends it.
+// Over a box or menu that came unasked, the field keeps its focus and its line, and sees no end of input: only the
+// player ends it. One that the player's own tap opened (a login, a purchase) ends the typing.
 void TField::putKeyboardAside() {
     const Ref<TField> owner = keyboardOwner;
     if (!owner || keyboardOfLayer || !keyboard->isActive()) return;
     owner->takeKeyboardText();
+    if (GameCanvas::isLayerOfPlayer()) return owner->setFocusWithKb(false);
     releaseKeyboard();
-    interruptedField = owner;
+    interrupt(owner);
+}
+
+void TField::interrupt(const Ref<TField>& field) {
+    interruptedField = field;
+    interruptedOn = GameCanvas::currentScreen;
+    ticksWithoutLayer = 0;
 }
 
 void TField::closeAbandonedKeyboard() {
-    if (layerIsShown()) putKeyboardAside();
+    if (layerIsShown()) {
+        putKeyboardAside();
+    } else if (interruptedField && ++ticksWithoutLayer > kGraceTicks) {
+        // Its window or screen went with the layer: the line would come back wherever it shows next.
+        interruptedField = nullptr;
+    }
     if (keyboardOwner.expired() || (keyboardOwner && ++keyboardOwner->ticksWithoutUpdate > kGraceTicks)) {
+        const Ref<TField> owner = keyboardOwner;
+        if (owner && owner->isFocus && keyboard->isActive()) {
+            owner->takeKeyboardText();
+            leftField = owner;
+        }
         releaseKeyboard();
     }
+}
+
+void TField::forgetTyping() {
+    if (const Ref<TField> field = currentTField) field->setFocusWithKb(false);
+}
+
+void TField::resumeLineLeftByMapChange() {
+    if (const Ref<TField> field = leftField) interrupt(field);
+    leftField = nullptr;
 }
 
 void TField::setTextBox() {
