@@ -24,6 +24,7 @@
 #include "windows/chat/FatherChat.h"
 #include "windows/chat/GuiChatClanWorld.h"
 #include "windows/chat/TabChat.h"
+#include "windows/common/WindowKit.h"
 #include "windows/screens/KhuScreen.h"
 #include "windows/shop/ShopMain.h"
 
@@ -211,6 +212,27 @@ TEST_P(LineUnderAScreen, ComesBackOnlyWhereItWasTypedAndOnlyAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, LineUnderAScreen, testing::ValuesIn(std::begin(kFields), std::begin(kFields) + 4),
+                         [](const testing::TestParamInfo<Field>& info) { return std::string(info.param.name); });
+
+// A line left unfinished when another screen came, and seen again by its owner since: the next map entry is no
+// reason to open its keyboard. The shop is not updated under the private chat, as the chats are.
+using LineLeftByItsOwner = LineUnderABox;
+
+TEST_P(LineLeftByItsOwner, StaysShutOnTheNextMapOnceSeenAgain) {
+    GetParam().open(*this);
+    type("hello");
+    // As the mail icon opens it.
+    TabChat::gI()->switchToMe();
+    tick(5);
+    ASSERT_FALSE(Keyboard::current());
+    WindowKit::returnToGame();
+    tick(3);
+    screen()->switchToMe();
+    tick(3);
+    EXPECT_FALSE(Keyboard::current());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, LineLeftByItsOwner, testing::Values(kFields[3]),
                          [](const testing::TestParamInfo<Field>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -132,8 +132,8 @@ void TField::closeAbandonedKeyboard() {
         interruptedField = nullptr;
     }
     if (keyboardOwner.expired() || (keyboardOwner && ++keyboardOwner->ticksWithoutUpdate > kGraceTicks)) {
-        const Ref<TField> owner = keyboardOwner;
-        if (owner && owner->isFocus && keyboard->isActive()) {
+        // As the map changes: what was typed meanwhile stays, and the line may go on on the next map.
+        if (const Ref<TField> owner = keyboardOwner; owner && owner->isFocus) {
             owner->takeKeyboardText();
             leftField = owner;
         }
