@@ -8,7 +8,6 @@
 #include "net/Session_ME.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
-#include "ui/input/TField.h"
 #include "windows/chat/ChatPrivate.h"
 #include "windows/chat/TabChat.h"
 #include "windows/quest/QuestReminders.h"
@@ -61,7 +60,6 @@ void GameCanvas::forgetSession() {
     // A window left open would take all the input of the next login.
     MenuIcon::isShowTab = false;
     MenuIcon::lastTab.removeAllElements();
-    TField::forgetTyping();
 }
 
 void GameCanvas::resetToLoginScr() {

@@ -208,6 +208,7 @@ TEST_P(LineUnderAScreen, ComesBackOnlyWhereItWasTypedAndOnlyAtOnce) {
     if (GameCanvas::currentScreen != typedOn) typedOn->switchToMe();
     tick(3);
     EXPECT_FALSE(Keyboard::current()) << "back where it was typed";
+    EXPECT_FALSE(typedInto->isFocus);
     EXPECT_EQ(typedInto->getText(), "hello wor");
 }
 

@@ -55,8 +55,6 @@ public:
     // that came unasked the field opens it again with its line, if it is updated under the same screen at once.
     // A layer that the player's own tap opened ends the typing.
     static void closeAbandonedKeyboard();
-    // The end of a session: the field typed into last loses the focus and its keyboard.
-    static void forgetTyping();
     // A map entry: the line that the player was still typing when the last map was left goes on here.
     static void resumeLineLeftByMapChange();
 
@@ -145,13 +143,15 @@ private:
     static inline Weak<TField> interruptedField;
     static inline Weak<tScreen> interruptedOn;
     static inline int ticksWithoutLayer = 0;
-    // The field whose owner stopped updating it while the player was typing into it.
+    // The field whose owner stopped updating it while the player was typing into it, until it does again.
     static inline Weak<TField> leftField;
 
     static void releaseKeyboard();
     static bool layerIsShown();
     static void putKeyboardAside();
     static void interrupt(const Ref<TField>& field);
+    static void endInterruptedLine();
+    static void leaveKeyboard();
 
     int length() const;
     bool handleEditKey(int keyCode);

@@ -84,9 +84,11 @@ void TField::updateKeyboard() {
     // Its owner sees it again on the same map.
     if (leftField == this) leftField = nullptr;
     if (interruptedField == this && !layerIsShown()) {
+        // Its owner may update it under another screen now.
+        if (interruptedOn != GameCanvas::currentScreen) return endInterruptedLine();
         interruptedField = nullptr;
-        // Its owner may have written the focus off meanwhile, or now update it under another screen.
-        if (isFocus && interruptedOn == GameCanvas::currentScreen) reopenKeyboard();
+        // Its owner may have written the focus off meanwhile.
+        if (isFocus) reopenKeyboard();
     }
     if (!isFocus || !hasKeyboard()) return;
     ticksWithoutUpdate = 0;
@@ -129,24 +131,33 @@ void TField::closeAbandonedKeyboard() {
         putKeyboardAside();
     } else if (interruptedField && ++ticksWithoutLayer > kGraceTicks) {
         // Its window or screen went with the layer: the line would come back wherever it shows next.
-        interruptedField = nullptr;
+        endInterruptedLine();
     }
     if (keyboardOwner.expired() || (keyboardOwner && ++keyboardOwner->ticksWithoutUpdate > kGraceTicks)) {
-        // As the map changes: what was typed meanwhile stays, and the line may go on on the next map.
-        if (const Ref<TField> owner = keyboardOwner; owner && owner->isFocus) {
-            owner->takeKeyboardText();
-            leftField = owner;
-        }
-        releaseKeyboard();
+        leaveKeyboard();
     }
 }
 
-void TField::forgetTyping() {
-    if (const Ref<TField> field = currentTField) field->setFocusWithKb(false);
+void TField::endInterruptedLine() {
+    if (const Ref<TField> field = interruptedField) field->setFocusWithKb(false);
+    interruptedField = nullptr;
+}
+
+// Its owner no longer updates it, as when the screen changes: the typing ends, and what was typed meanwhile stays.
+// Only a map change lets it go on.
+void TField::leaveKeyboard() {
+    const Ref<TField> owner = keyboardOwner;
+    if (!owner || !owner->isFocus) return releaseKeyboard();
+    owner->takeKeyboardText();
+    owner->setFocusWithKb(false);
+    leftField = owner;
 }
 
 void TField::resumeLineLeftByMapChange() {
-    if (const Ref<TField> field = leftField) interrupt(field);
+    if (const Ref<TField> field = leftField) {
+        field->changeFocus(true);
+        interrupt(field);
+    }
     leftField = nullptr;
 }
 
