@@ -51,9 +51,9 @@ public:
     static int getHeight();
     static std::string subString(const std::string& str, int index, int indexTo);
     // Once per tick. An open keyboard swallows every key, so it is closed when its field has lost the focus or is
-    // no longer updated, and put aside while a box or menu is shown, for the keys are the layer's. After a layer
-    // that came unasked the field opens it again with its line, if it is updated under the same screen at once.
-    // A layer that the player's own tap opened ends the typing.
+    // no longer updated, which ends the typing, and put aside while a box or menu is shown, for the keys are the
+    // layer's. After a layer that came unasked the field opens it again with its line, if it is updated under the
+    // same screen at once; a layer that the player's own tap opened ends the typing.
     static void closeAbandonedKeyboard();
     // A map entry: the line that the player was still typing when the last map was left goes on here.
     static void resumeLineLeftByMapChange();
