@@ -169,6 +169,7 @@ void GameCanvas::updateScreen() {
     if (!menu->showMenu && !currentDialog) {
         currentScreen->updateKey();
         currentScreen->updatePointer();
+        layerOfPlayer = layerOnTop();
     }
     screenSpot = PointerSpot::now();
 }
@@ -190,6 +191,10 @@ int GameCanvas::layerOnTop() {
     if (currentDialog && currentDialog->showing == kNoLayer) currentDialog->showing = newLayer();
     if (currentDialog) return currentDialog->showing;
     return menu->showMenu ? menu->showing : kNoLayer;
+}
+
+bool GameCanvas::isLayerOfPlayer() {
+    return layerOfPlayer != kNoLayer && layerOfPlayer == layerOnTop();
 }
 
 int GameCanvas::newLayer() {

@@ -169,6 +169,8 @@ public:
     static void endDlg();
     // Tells this showing of a box or menu from every other, the same box filled anew included.
     static int newLayer();
+    // The box or menu on top came from the screen's own input step: the player's tap or key opened it.
+    static bool isLayerOfPlayer();
     static void StartDglThongBao(const std::string& text);
 
     void perform(int idAction, const std::any& p) override;
@@ -198,6 +200,8 @@ private:
     // The rest of a press is that layer's.
     static constexpr int kNoLayer = 0;
     static inline int pressLayer = kNoLayer, layerSeen = kNoLayer;
+    // The showing that the screen's input step opened last, if any.
+    static inline int layerOfPlayer = kNoLayer;
 
     mGraphics g;
 };

@@ -8,6 +8,7 @@
 #include "net/Contans.h"
 #include "net/Service.h"
 #include "ui/Scroll.h"
+#include "ui/input/TField.h"
 #include "windows/character/TabBag.h"
 #include "windows/character/TabInfoChar.h"
 #include "windows/character/TabMySeftNew.h"
@@ -80,6 +81,7 @@ void GameScr::switchToMe() {
     GameCanvas::loadBG(TileMap::tileID);
     loadMapFiles();
     vCharInMap.removeAllElements();
+    TField::resumeLineLeftByMapChange();
 }
 
 void GameScr::loadMapFiles() {

@@ -275,6 +275,53 @@ TEST_F(LoginTest, ABoxThatComesWhileAFieldIsTypedIntoTakesTheKeyboardAway) {
     press(HostKey::Return);
 }
 
+// The player's own tap on a login ends the typing: no keyboard or focus of it comes back by itself, neither after a
+// refusal nor on the login screen that the end of the session brings.
+TEST_F(LoginTest, TheLineBeingTypedWhenALoginIsTappedEndsThere) {
+    const Ref<TField> password = login()->tfPass;
+    const auto typeAndTap = [&](const Command& button) {
+        password->setText("");
+        tap(password->x + 10, password->y + 5);
+        type("secret");
+        ASSERT_TRUE(Keyboard::current());
+        tap(button);
+    };
+    const auto expectNoTyping = [&] {
+        tick(3);
+        EXPECT_FALSE(Keyboard::current());
+        EXPECT_FALSE(password->isFocus);
+        EXPECT_EQ(password->getText(), "secret");
+    };
+
+    login()->tfUser->setText("ann");
+    typeAndTap(*login()->cmdLogin);
+    receive(RoomFrame::loginRefused("no"));
+    tap(*GameCanvas::msgdlg->center);
+    SCOPED_TRACE("refused");
+    expectNoTyping();
+
+    const struct {
+        const char* name;
+        std::function<void()> end;
+    } endings[] = {{"the door", [] { GameCanvas::instance->perform(GameCanvas::cLogout, {}); }},
+                   {"a lost connection", [this] { roomServer.dropConnection(); }}};
+    for (const auto& ending : endings) {
+        for (const Ref<Command>& button : {login()->cmdLogin, login()->cmdLoginGuest}) {
+            SCOPED_TRACE(std::string(ending.name) + (button == login()->cmdLogin ? ", e-mail" : ", guest"));
+            GameCanvas::endDlg();
+            typeAndTap(*button);
+            play();
+            ending.end();
+            tick();
+            ASSERT_TRUE(isShown<LoginScr>());
+            expectNoTyping();
+            // After a lost connection the first attempt only connects again.
+            tap(*login()->cmdLoginGuest);
+            roomServer.take();
+        }
+    }
+}
+
 TEST_F(LoginTest, AFailedConnectionEndsTheWaitAndTheGuestButtonTriesAgain) {
     roomServer.acceptsConnections = false;
     loseConnection();

@@ -1,12 +1,15 @@
 #include "account/AccountFixture.h"
 #include "account/screens/SelectCharScr.h"
 #include "account/screens/XinChoScreen.h"
+#include "game/hud/GuiMain.h"
 #include "net/Session_ME.h"
 #include "net/effects/ItemEffects.h"
 #include "platform/GameTime.h"
+#include "platform/Keyboard.h"
 #include "platform/Settings.h"
 #include "support/LoopbackPeer.h"
 #include "support/SentMessages.h"
+#include "ui/RoomCommands.h"
 #include "windows/chat/TabChat.h"
 #include "windows/screens/FlagScreen.h"
 #include "windows/screens/KhuScreen.h"
@@ -150,6 +153,33 @@ TEST_F(RoomMapsTest, AnExitLeavesTheRoomAndAsksOnceASecondLater) {
         EXPECT_TRUE(GameScr::isCurrent());
         EXPECT_EQ(TileMap::mapID, target);
     }
+}
+
+// The line is the player's until he closes its keyboard, on whichever map that is. Keys typed as the wait for the
+// new map begins still reach it.
+TEST_F(RoomMapsTest, AMapChatLineBeingTypedGoesOnOnTheNextMap) {
+    play();
+    tick(15);
+    tap(*GameScr::gI()->guiMain->btnChatMap);
+    type("qua");
+    RoomConnectionHandler::SendChangeMap(1);
+    tick();
+    pass(1000);
+    join(1);
+    type(" cong");
+    // The wait, frame by frame.
+    ASSERT_TRUE(tickUntil(GameScr::isCurrent));
+    tick(2);
+    ASSERT_TRUE(Keyboard::current());
+    type(" nhe");
+    press(HostKey::Return);
+    tick(2);
+    std::vector<std::string> lines;
+    for (const RoomObject& sent : roomServer.takeRequests(RoomCommands::CHAT_MAP)) {
+        lines.push_back(sent.getText("message_chat"));
+    }
+    EXPECT_EQ(lines, std::vector<std::string>{"qua cong nhe"});
+    EXPECT_FALSE(Keyboard::current());
 }
 
 TEST_F(RoomMapsTest, TheExitsWorkAgainAfterARefusedJoin) {

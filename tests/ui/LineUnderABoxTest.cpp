@@ -8,6 +8,7 @@
 #include "account/screens/CreatCharScr.h"
 #include "account/screens/LoginScr.h"
 #include "app/GameCanvas.h"
+#include "app/tScreen.h"
 #include "game/GameScr.h"
 #include "game/hud/GuiMain.h"
 #include "game/hud/MenuIcon.h"
@@ -23,6 +24,8 @@
 #include "windows/chat/FatherChat.h"
 #include "windows/chat/GuiChatClanWorld.h"
 #include "windows/chat/TabChat.h"
+#include "windows/common/WindowKit.h"
+#include "windows/screens/KhuScreen.h"
 #include "windows/shop/ShopMain.h"
 
 namespace {
@@ -184,6 +187,53 @@ TEST_P(LineUnderABox, GoesOnWhereItWasLeftAndIsSentWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, LineUnderABox, testing::ValuesIn(kFields),
+                         [](const testing::TestParamInfo<Field>& info) { return std::string(info.param.name); });
+
+// The fields of the world, and a screen that a server's message brings over the world under the box: the zone list.
+// The map chat's field is updated under it, the others no longer are.
+using LineUnderAScreen = LineUnderABox;
+
+TEST_P(LineUnderAScreen, ComesBackOnlyWhereItWasTypedAndOnlyAtOnce) {
+    const Ref<TField> typedInto = GetParam().open(*this);
+    const Ref<tScreen> typedOn = GameCanvas::currentScreen;
+    type("hello wor");
+    Incoming::askPlayer("Lan muốn kết bạn", makeRef<Command>("OK", GameCanvas::instance, GameCanvas::ENDDLG));
+    tick();
+    KhuScreen::gI()->showZones(Bytes{0, 2, 1});
+    press(HostKey::F2);
+    tick(3);
+    EXPECT_FALSE(Keyboard::current()) << "over the zones";
+
+    tap(*KhuScreen::gI()->cmdClose);
+    if (GameCanvas::currentScreen != typedOn) typedOn->switchToMe();
+    tick(3);
+    EXPECT_FALSE(Keyboard::current()) << "back where it was typed";
+    EXPECT_FALSE(typedInto->isFocus);
+    EXPECT_EQ(typedInto->getText(), "hello wor");
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, LineUnderAScreen, testing::ValuesIn(std::begin(kFields), std::begin(kFields) + 4),
+                         [](const testing::TestParamInfo<Field>& info) { return std::string(info.param.name); });
+
+// A line left unfinished when another screen came, and seen again by its owner since: the next map entry is no
+// reason to open its keyboard. The shop is not updated under the private chat, as the chats are.
+using LineLeftByItsOwner = LineUnderABox;
+
+TEST_P(LineLeftByItsOwner, StaysShutOnTheNextMapOnceSeenAgain) {
+    GetParam().open(*this);
+    type("hello");
+    // As the mail icon opens it.
+    TabChat::gI()->switchToMe();
+    tick(5);
+    ASSERT_FALSE(Keyboard::current());
+    WindowKit::returnToGame();
+    tick(3);
+    screen()->switchToMe();
+    tick(3);
+    EXPECT_FALSE(Keyboard::current());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, LineLeftByItsOwner, testing::Values(kFields[3]),
                          [](const testing::TestParamInfo<Field>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <string>
 #include <utility>
 
+#include "platform/Keyboard.h"
 #include "ui/Scroll.h"
+#include "ui/input/TField.h"
 #include "windows/WindowFixture.h"
 #include "windows/shop/ShopMain.h"
 #include "world/item/ItemTemplates.h"
@@ -98,6 +100,26 @@ TEST_F(ShopWindow, YesBuysWhatTheQuestionNamed) {
     ShopTables::getItemList(kWeapons, {kSword});
     answerYes();
     EXPECT_EQ(SentMessages::take(Cmd::BUY_ITEM_FROM_SHOP), Payloads{}) << "the list has changed";
+}
+
+// The question is the player's own: the quantity's keyboard does not come back after it.
+TEST_F(ShopWindow, ATapOnBuyEndsTheQuantityBeingTyped) {
+    announceMenus();
+    ShopTables::getItemList(kWeapons, {kSword});
+    open(iconBar()->iconShop);
+    tapCell(0);
+    // The quantity field, over the buy button.
+    tap(shop()->cmdMua->x + 10, shop()->cmdMua->y - 20);
+    const Ref<TField> quantity = TField::currentTField;
+    type("5");
+    ASSERT_TRUE(Keyboard::current());
+    tap(*shop()->cmdMua);
+    answerYes();
+    tick(3);
+    EXPECT_EQ(SentMessages::take(Cmd::BUY_ITEM_FROM_SHOP), Payloads{bytes({kWeapons, 0, 0})});
+    EXPECT_FALSE(Keyboard::current());
+    EXPECT_FALSE(quantity->isFocus);
+    EXPECT_EQ(quantity->getText(), "5");
 }
 
 TEST_F(ShopWindow, TheNamePlateNamesTheMenuShown) {

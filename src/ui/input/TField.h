@@ -11,6 +11,7 @@
 #include "ui/input/TouchScreenKeyboardGame.h"
 
 class mGraphics;
+class tScreen;
 
 // A one-line text input. It takes key codes, and the text of the on-screen keyboard that it opened itself.
 // Positions and lengths count characters.
@@ -50,9 +51,12 @@ public:
     static int getHeight();
     static std::string subString(const std::string& str, int index, int indexTo);
     // Once per tick. An open keyboard swallows every key, so it is closed when its field has lost the focus or is
-    // no longer updated, and put aside while a box or menu is shown, for the keys are the layer's. The field
-    // opens it again with its line once the layer has gone.
+    // no longer updated, which ends the typing, and put aside while a box or menu is shown, for the keys are the
+    // layer's. After a layer that came unasked the field opens it again with its line, if it is updated under the
+    // same screen at once; a layer that the player's own tap opened ends the typing.
     static void closeAbandonedKeyboard();
+    // A map entry: the line that the player was still typing when the last map was left goes on here.
+    static void resumeLineLeftByMapChange();
 
     bool keyPressed(int keyCode);
     void keyPressedAscii(int keyCode);
@@ -134,12 +138,20 @@ private:
     static inline Weak<TField> keyboardOwner;
     // The keyboard came up over a box or menu, for a field of that layer.
     static inline bool keyboardOfLayer = false;
-    // The field whose keyboard a box or menu put aside.
+    // The field whose keyboard a box or menu put aside, the screen that showed it then, and the ticks since the
+    // layer went.
     static inline Weak<TField> interruptedField;
+    static inline Weak<tScreen> interruptedOn;
+    static inline int ticksWithoutLayer = 0;
+    // The field whose owner stopped updating it while the player was typing into it, until it does again.
+    static inline Weak<TField> leftField;
 
     static void releaseKeyboard();
     static bool layerIsShown();
     static void putKeyboardAside();
+    static void interrupt(const Ref<TField>& field);
+    static void endInterruptedLine();
+    static void leaveKeyboard();
 
     int length() const;
     bool handleEditKey(int keyCode);

@@ -22,7 +22,6 @@ void TField::changeFocus(bool focused) {
     timeChangeMode = Clock::now() / 1000;
     isFocus = focused;
     if (focused) currentTField = this;
-    if (!focused && interruptedField == this) interruptedField = nullptr;
 }
 
 void TField::setFocus(bool focused) {
@@ -82,7 +81,11 @@ void TField::takeKeyboardText() {
 }
 
 void TField::updateKeyboard() {
+    // Its owner sees it again on the same map.
+    if (leftField == this) leftField = nullptr;
     if (interruptedField == this && !layerIsShown()) {
+        // Its owner may update it under another screen now.
+        if (interruptedOn != GameCanvas::currentScreen) return endInterruptedLine();
         interruptedField = nullptr;
         // Its owner may have written the focus off meanwhile.
         if (isFocus) reopenKeyboard();
@@ -106,20 +109,56 @@ bool TField::layerIsShown() {
     return GameCanvas::currentDialog || (GameCanvas::menu && GameCanvas::menu->showMenu);
 }
 
-// The field keeps its focus and its line, and sees no end of input: only the player ends it.
+// Over a box or menu that came unasked, the field keeps its focus and its line, and sees no end of input: only the
+// player ends it. One that the player's own tap opened (a login, a purchase) ends the typing.
 void TField::putKeyboardAside() {
     const Ref<TField> owner = keyboardOwner;
     if (!owner || keyboardOfLayer || !keyboard->isActive()) return;
     owner->takeKeyboardText();
+    if (GameCanvas::isLayerOfPlayer()) return owner->setFocusWithKb(false);
     releaseKeyboard();
-    interruptedField = owner;
+    interrupt(owner);
+}
+
+void TField::interrupt(const Ref<TField>& field) {
+    interruptedField = field;
+    interruptedOn = GameCanvas::currentScreen;
+    ticksWithoutLayer = 0;
 }
 
 void TField::closeAbandonedKeyboard() {
-    if (layerIsShown()) putKeyboardAside();
-    if (keyboardOwner.expired() || (keyboardOwner && ++keyboardOwner->ticksWithoutUpdate > kGraceTicks)) {
-        releaseKeyboard();
+    if (layerIsShown()) {
+        putKeyboardAside();
+    } else if (interruptedField && ++ticksWithoutLayer > kGraceTicks) {
+        // Its window or screen went with the layer: the line would come back wherever it shows next.
+        endInterruptedLine();
     }
+    if (keyboardOwner.expired() || (keyboardOwner && ++keyboardOwner->ticksWithoutUpdate > kGraceTicks)) {
+        leaveKeyboard();
+    }
+}
+
+void TField::endInterruptedLine() {
+    if (const Ref<TField> field = interruptedField) field->setFocusWithKb(false);
+    interruptedField = nullptr;
+}
+
+// Its owner no longer updates it, as when the screen changes: the typing ends, and what was typed meanwhile stays.
+// Only a map change lets it go on.
+void TField::leaveKeyboard() {
+    const Ref<TField> owner = keyboardOwner;
+    if (!owner || !owner->isFocus) return releaseKeyboard();
+    owner->takeKeyboardText();
+    owner->setFocusWithKb(false);
+    leftField = owner;
+}
+
+void TField::resumeLineLeftByMapChange() {
+    if (const Ref<TField> field = leftField) {
+        field->changeFocus(true);
+        interrupt(field);
+    }
+    leftField = nullptr;
 }
 
 void TField::setTextBox() {
