@@ -8,6 +8,7 @@
 #include "app/GameCanvas.h"
 #include "app/Main.h"
 #include "app/tScreen.h"
+#include "core/Sound.h"
 #include "game/GameScr.h"
 #include "graphics/Image.h"
 #include "graphics/ImageEffect.h"
@@ -102,4 +103,8 @@ void forgetLastGame() {
     SelectCharScr::instance = nullptr;
     XinChoScreen::instance = nullptr;
     DownloadImageScreen::instance = nullptr;
+
+    // The player loads its clips once for the run and keeps what plays, the spare channels that a test made and a
+    // request that another thread left posted.
+    Sound::forgetPlayer();
 }
