@@ -16,6 +16,7 @@
 #include "net/Session_ME.h"
 #include "ui/Scroll.h"
 #include "ui/dialog/InfoDlg.h"
+#include "ui/dormant/InfoMe.h"
 #include "ui/input/TField.h"
 #include "windows/chat/ChatWorld.h"
 #include "windows/screens/FlagScreen.h"
@@ -42,6 +43,10 @@ void forgetLastGame() {
 
     GameCanvas::currentDialog = nullptr;
     InfoDlg::hide();
+    GameCanvas::thongbao.clear();
+    // Lines still waiting, or the one sliding through, would come before the next game's.
+    static const InfoQueue infoMeAtStart = InfoMe::queue;
+    InfoMe::queue = infoMeAtStart;
     // A test may end with a key or a finger down.
     for (auto* keys : {&GameCanvas::keyPressed, &GameCanvas::keyReleased, &GameCanvas::keyHold}) keys->fill(false);
     GameCanvas::isPointerDown = GameCanvas::isPointerClick = GameCanvas::isPointerJustDown = false;
@@ -94,6 +99,7 @@ void forgetLastGame() {
     TileMap::tileID = 0;
     TileMap::zoneID = 0;
     TileMap::vGo.removeAllElements();
+    TileMap::vCurrItem.removeAllElements();
     TileMap::tileType = {};
     TileMap::tileIndex = {};
 
