@@ -14,6 +14,7 @@
 #include "graphics/ImageEffect.h"
 #include "graphics/SmallImage.h"
 #include "net/Session_ME.h"
+#include "platform/Device.h"
 #include "ui/Scroll.h"
 #include "ui/dialog/InfoDlg.h"
 #include "ui/dormant/InfoMe.h"
@@ -95,6 +96,7 @@ void forgetLastGame() {
     Image::listImgLoad.clear();
     ImageEffect::SetRemoveAll();
     SmallImage::imgNew.clear();
+    SmallImage::forgetReported();
     TileMap::mapID = 0;
     TileMap::tileID = 0;
     TileMap::zoneID = 0;
@@ -103,6 +105,8 @@ void forgetLastGame() {
     TileMap::tileType = {};
     TileMap::tileIndex = {};
 
+    // Each test has a data folder of its own, which keeps the id.
+    Device::forgetId();
     // Left set by an e-mail login through the room server: every later login would draw a new traffic count.
     LoginScr::isLoggingIn = false;
     CreatCharScr::instance = nullptr;
