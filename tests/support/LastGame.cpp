@@ -113,6 +113,8 @@ void forgetLastGame() {
     SelectCharScr::instance = nullptr;
     XinChoScreen::instance = nullptr;
     DownloadImageScreen::instance = nullptr;
+    // Set by an image that came while the screen showed, and cleared only by that screen's next request.
+    DownloadImageScreen::isOKNext = false;
 
     // The player loads its clips once for the run and keeps what plays, the spare channels that a test made and a
     // request that another thread left posted.
