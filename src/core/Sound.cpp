@@ -44,6 +44,15 @@ void Sound::init(const Array<int>& musicID, const Array<int>& sID) {
     }
 }
 
+void Sound::forgetPlayer() {
+    // Not through stop(pos): before the host names the main thread, that would wait on the hand-off.
+    pauseMusic();
+    player().music.clear();
+    SoundRun = SoundWater = nullptr;
+    // Serving the posted no-op is what withdraws it.
+    handOff.serve();
+}
+
 void Sound::getAssetSoundFile(const std::string& fileName, int pos) {
     stop(pos);
     load(Resources::res + fileName, pos);

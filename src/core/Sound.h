@@ -18,6 +18,9 @@ public:
 
     // Only the first call loads, and only the lengths of the lists count.
     static void init(const Array<int>& musicID, const Array<int>& sID);
+    // Back to how the process found the player: no clip loaded, no tune playing, no spare channel, and no request
+    // that another thread left posted. The game never calls it; a process that plays one game after another does.
+    static void forgetPlayer();
     static void getAssetSoundFile(const std::string& fileName, int pos);
     static void load(const std::string& filename, int pos);
 

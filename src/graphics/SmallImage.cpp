@@ -48,10 +48,11 @@ std::string missingReason(int id) {
     return {};
 }
 
+std::unordered_set<int> reported;
+
 // Once per id: the same parts are drawn on every frame.
 void reportMissing(int id) {
     constexpr std::size_t kMaxRemembered = 1000;
-    static std::unordered_set<int> reported;
     const std::string reason = missingReason(id);
     if (reason.empty()) return;
     if (reported.size() == kMaxRemembered) reported.clear();
@@ -102,6 +103,10 @@ void SmallImage::CleanImg() {
 void SmallImage::freeBig() {
     imgbig.clear();
     mSystem::my_Gc();
+}
+
+void SmallImage::forgetReported() {
+    reported.clear();
 }
 
 void SmallImage::drawSmallImage(mGraphics& g, int id, int x, int y, int transform, int anchor) {

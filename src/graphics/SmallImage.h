@@ -45,6 +45,8 @@ public:
     static void CleanImg();
     static void freeBig();
 
+    // Lets each id that the index or the sheets lack be logged once more.
+    static void forgetReported();
     // Logs, once, an id that the index or the sheets lack.
     static void drawSmallImage(mGraphics& g, int id, int x, int y, int transform, int anchor);
     // `opacity` runs from 0 to 255.

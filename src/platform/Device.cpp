@@ -3,11 +3,17 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <mutex>
+#include <optional>
+
 #include "platform/KeyStore.h"
 #include "platform/Log.h"
 
 namespace Device {
 namespace {
+
+std::mutex idMutex;
+std::optional<std::string> made;
 
 std::string makeId() {
     constexpr std::size_t kBytes = 16;
@@ -23,8 +29,14 @@ std::string makeId() {
 }  // namespace
 
 std::string id() {
-    static const std::string made = makeId();
-    return made;
+    const std::lock_guard lock(idMutex);
+    if (!made) made = makeId();
+    return *made;
+}
+
+void forgetId() {
+    const std::lock_guard lock(idMutex);
+    made.reset();
 }
 
 std::string model() {

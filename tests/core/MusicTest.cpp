@@ -53,7 +53,9 @@ TEST_F(MusicTest, AnEffectCutsTheOneBefore) {
 TEST_F(MusicTest, TheSpareChannelsPlayOnlyOnceMadeAndTheMainSwitchSilencesAll) {
     Music::init();
     Sound::playSoundRun(9, 1);
+    Sound::playSoundNatural(1, 1, false);
     EXPECT_FALSE(Sound::isPlayingSound());
+    EXPECT_FALSE(Sound::isPlayingSoundatural(0));
 
     Sound::SoundRun = std::make_shared<AudioSource>();
     Sound::SoundWater = std::make_shared<AudioSource>();

@@ -8,13 +8,16 @@
 #include "app/GameCanvas.h"
 #include "app/Main.h"
 #include "app/tScreen.h"
+#include "core/Sound.h"
 #include "game/GameScr.h"
 #include "graphics/Image.h"
 #include "graphics/ImageEffect.h"
 #include "graphics/SmallImage.h"
 #include "net/Session_ME.h"
+#include "platform/Device.h"
 #include "ui/Scroll.h"
 #include "ui/dialog/InfoDlg.h"
+#include "ui/dormant/InfoMe.h"
 #include "ui/input/TField.h"
 #include "windows/chat/ChatWorld.h"
 #include "windows/screens/FlagScreen.h"
@@ -41,6 +44,10 @@ void forgetLastGame() {
 
     GameCanvas::currentDialog = nullptr;
     InfoDlg::hide();
+    GameCanvas::thongbao.clear();
+    // Lines still waiting, or the one sliding through, would come before the next game's.
+    static const InfoQueue infoMeAtStart = InfoMe::queue;
+    InfoMe::queue = infoMeAtStart;
     // A test may end with a key or a finger down.
     for (auto* keys : {&GameCanvas::keyPressed, &GameCanvas::keyReleased, &GameCanvas::keyHold}) keys->fill(false);
     GameCanvas::isPointerDown = GameCanvas::isPointerClick = GameCanvas::isPointerJustDown = false;
@@ -89,17 +96,27 @@ void forgetLastGame() {
     Image::listImgLoad.clear();
     ImageEffect::SetRemoveAll();
     SmallImage::imgNew.clear();
+    SmallImage::forgetReported();
     TileMap::mapID = 0;
     TileMap::tileID = 0;
     TileMap::zoneID = 0;
     TileMap::vGo.removeAllElements();
+    TileMap::vCurrItem.removeAllElements();
     TileMap::tileType = {};
     TileMap::tileIndex = {};
 
+    // Each test has a data folder of its own, which keeps the id.
+    Device::forgetId();
     // Left set by an e-mail login through the room server: every later login would draw a new traffic count.
     LoginScr::isLoggingIn = false;
     CreatCharScr::instance = nullptr;
     SelectCharScr::instance = nullptr;
     XinChoScreen::instance = nullptr;
     DownloadImageScreen::instance = nullptr;
+    // Set by an image that came while the screen showed, and cleared only by that screen's next request.
+    DownloadImageScreen::isOKNext = false;
+
+    // The player loads its clips once for the run and keeps what plays, the spare channels that a test made and a
+    // request that another thread left posted.
+    Sound::forgetPlayer();
 }
