@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <functional>
 
 #include "account/AccountFixture.h"
@@ -35,9 +36,21 @@ protected:
 
     static Ref<GuiMain> hud() { return GameCanvas::gameScr->guiMain; }
 
+    // The connection counts from its key request, and a break in its first half second is a failed connect, which
+    // leads nowhere. The key answered and the first request read, the client's connection has got that far.
+    void openTheGameConnection() {
+        gameServer.accept();
+        ASSERT_EQ(gameServer.read(3), bytes({0xE5, 0, 0}));
+        gameServer.write(bytes({0xE5, 0, 2, 1, 0}));
+        const Bytes head = gameServer.read(3);
+        ASSERT_EQ(head.size(), 3U);
+        gameServer.read(static_cast<std::uint8_t>(head[1]) << 8 | static_cast<std::uint8_t>(head[2]));
+        pass(1000);
+    }
+
     void playTheFirst() {
         play();
-        gameServer.accept();
+        openTheGameConnection();
         // As the game server's answers fill them.
         me()->arrItemBag = Array<Ref<Item>>(WorldDriver::kBagSize);
         me()->hasBag = true;
