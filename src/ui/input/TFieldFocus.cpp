@@ -161,6 +161,21 @@ void TField::resumeLineLeftByMapChange() {
     leftField = nullptr;
 }
 
+void TField::takeOverLineOf(const Ref<TField>& old) {
+    const bool typing = old && old->isFocus && keyboardOwner == old;
+    if (!typing && (!old || leftField != old)) return;
+    if (typing) {
+        old->takeKeyboardText();
+        changeFocus(true);
+        keyboardOwner = this;
+        agreedText = old->agreedText;
+        ticksWithoutUpdate = old->ticksWithoutUpdate;
+    } else {
+        leftField = this;
+    }
+    showText(old->text);
+}
+
 void TField::setTextBox() {
     if (GameCanvas::isPointerClick) {
         if (isFocus && GameCanvas::isPointer(x + width - kClearZoneInset, y, kClearZoneWidth, kClearZoneHeight)) {
