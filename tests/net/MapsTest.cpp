@@ -92,21 +92,24 @@ TEST_F(IncomingMaps, AWindowOpenOverAMapChangeStillKeepsItsTapsFromTheWorld) {
 }
 
 // Through an exit, the game server's map may come while the room's wait screen is current, and so with a new game
-// screen and a new map-chat field. The line being typed goes on there, whether its keyboard is still open or
-// already closed by then.
+// screen and a new map-chat field. The line being typed goes on there, whether its keyboard is still open then or
+// already closed, with the keys typed on the wait screen.
 TEST_F(IncomingMaps, AMapChatLineBeingTypedGoesOnWithTheNewGameScreen) {
     const struct {
         const char* name;
+        const char* typedInPlay;
+        const char* typedOnTheWaitScreen;
         int ticksOnTheWaitScreen;
-    } cases[] = {{"keyboard still open", 0}, {"keyboard closed", 10}};
+    } cases[] = {{"keyboard still open", "qua cong", "", 0}, {"keyboard closed", "qua", " cong", 10}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Ref<GameScr> before = screen();
         tap(*hud()->btnChatMap);
-        type("qua cong");
+        type(c.typedInPlay);
         roomServer.joinMap(FakeRoomServer::player(kOwn, "Hero"), 1, 7);
         tick();
         ASSERT_TRUE(GameCanvas::currentScreen.as<XinChoScreen>());
+        if (*c.typedOnTheWaitScreen) type(c.typedOnTheWaitScreen);
         tick(c.ticksOnTheWaitScreen);
         receive(Cmd::CHANGE_MAP, {mapChange(), i16(0)});
         ASSERT_NE(screen(), before);

@@ -165,11 +165,8 @@ void TField::takeOverLineOf(const Ref<TField>& old) {
     const bool typing = old && old->isFocus && keyboardOwner == old;
     if (!typing && (!old || leftField != old)) return;
     if (typing) {
-        old->takeKeyboardText();
         changeFocus(true);
         keyboardOwner = this;
-        agreedText = old->agreedText;
-        ticksWithoutUpdate = old->ticksWithoutUpdate;
     } else {
         leftField = this;
     }
