@@ -3,10 +3,14 @@
 #include "account/screens/DownloadImageScreen.h"
 #include "account/screens/XinChoScreen.h"
 #include "app/GameCanvas.h"
+#include "game/hud/GuiMain.h"
 #include "game/hud/MenuIcon.h"
 #include "net/IncomingFixture.h"
 #include "platform/Clock.h"
+#include "platform/Keyboard.h"
 #include "ui/Command.h"
+#include "ui/RoomCommands.h"
+#include "ui/input/TField.h"
 #include "windows/quest/GuiQuest.h"
 #include "windows/screens/KhuScreen.h"
 #include "world/item/ItemMap.h"
@@ -84,6 +88,46 @@ TEST_F(IncomingMaps, AWindowOpenOverAMapChangeStillKeepsItsTapsFromTheWorld) {
         EXPECT_EQ(iconBar()->quest->selectTab, 1);
         tap(*iconBar()->cmdClose);
         EXPECT_FALSE(iconBar()->quest || MenuIcon::isShowTab);
+    }
+}
+
+// Through an exit, the game server's map may come while the room's wait screen is current, and so with a new game
+// screen and a new map-chat field. The line being typed goes on there, whether its keyboard is still open then or
+// already closed, with the keys typed on the wait screen.
+TEST_F(IncomingMaps, AMapChatLineBeingTypedGoesOnWithTheNewGameScreen) {
+    const struct {
+        const char* name;
+        const char* typedInPlay;
+        const char* typedOnTheWaitScreen;
+        int ticksOnTheWaitScreen;
+    } cases[] = {{"keyboard still open", "qua cong", "", 0}, {"keyboard closed", "qua", " cong", 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Ref<GameScr> before = screen();
+        tap(*hud()->btnChatMap);
+        type(c.typedInPlay);
+        roomServer.joinMap(FakeRoomServer::player(kOwn, "Hero"), 1, 7);
+        tick();
+        ASSERT_TRUE(GameCanvas::currentScreen.as<XinChoScreen>());
+        if (*c.typedOnTheWaitScreen) type(c.typedOnTheWaitScreen);
+        tick(c.ticksOnTheWaitScreen);
+        receive(Cmd::CHANGE_MAP, {mapChange(), i16(0)});
+        ASSERT_NE(screen(), before);
+        ASSERT_TRUE(tickUntil([] {
+            Clock::advance(1000);
+            return GameScr::isCurrent();
+        }));
+        tick(2);
+        EXPECT_EQ(GuiMain::tfchatMap->getText(), "qua cong");
+        ASSERT_TRUE(Keyboard::current());
+        press(HostKey::Return);
+        tick(2);
+        std::vector<std::string> lines;
+        for (const RoomObject& sent : roomServer.takeRequests(RoomCommands::CHAT_MAP)) {
+            lines.push_back(sent.getText("message_chat"));
+        }
+        EXPECT_EQ(lines, std::vector<std::string>{"qua cong"});
+        EXPECT_FALSE(Keyboard::current());
     }
 }
 

@@ -55,7 +55,9 @@ void drinkPotion(bool isFull, bool (*isPotion)(int type), const char* fullNotice
 GuiMain::GuiMain() : menuIcon(makeRef<MenuIcon>(GameCanvas::hw - 215, GameCanvas::h - 50)), y(GameCanvas::h - 43) {
     layOutButtons();
     layOutSlots();
+    const Ref<TField> old = tfchatMap;
     tfchatMap = makeMapChatField();
+    tfchatMap->takeOverLineOf(old);
 }
 
 Ref<Command> GuiMain::makeButton(int action, int left, int top, const Ref<mBitmap>& picture,

@@ -57,6 +57,8 @@ public:
     static void closeAbandonedKeyboard();
     // A map entry: the line that the player was still typing when the last map was left goes on here.
     static void resumeLineLeftByMapChange();
+    // For a field made to stand in for `old`, as on a new game screen: the line being typed into `old` goes on here.
+    void takeOverLineOf(const Ref<TField>& old);
 
     bool keyPressed(int keyCode);
     void keyPressedAscii(int keyCode);

@@ -161,6 +161,18 @@ void TField::resumeLineLeftByMapChange() {
     leftField = nullptr;
 }
 
+void TField::takeOverLineOf(const Ref<TField>& old) {
+    const bool typing = old && old->isFocus && keyboardOwner == old;
+    if (!typing && (!old || leftField != old)) return;
+    if (typing) {
+        changeFocus(true);
+        keyboardOwner = this;
+    } else {
+        leftField = this;
+    }
+    showText(old->text);
+}
+
 void TField::setTextBox() {
     if (GameCanvas::isPointerClick) {
         if (isFocus && GameCanvas::isPointer(x + width - kClearZoneInset, y, kClearZoneWidth, kClearZoneHeight)) {
