@@ -19,6 +19,8 @@
 #include "ui/dialog/InfoDlg.h"
 #include "ui/dormant/InfoMe.h"
 #include "ui/input/TField.h"
+#include "windows/chat/ChatManager.h"
+#include "windows/chat/ChatTextField.h"
 #include "windows/chat/ChatWorld.h"
 #include "windows/screens/FlagScreen.h"
 #include "world/character/Char.h"
@@ -79,6 +81,9 @@ void forgetLastGame() {
     // After forgetSession, which makes one to clear its leader mark.
     Party::instance = nullptr;
     ChatWorld::listNodeChat.removeAllElements();
+    // Their tabs and lines, and the time of the last line sent, which the restarted clock would place ahead.
+    ChatManager::instance = nullptr;
+    ChatTextField::instance = nullptr;
     FlagScreen::gI()->srclist->selectedItem = -1;
     FlagScreen::gI()->lastSelect = 0;
     TField::isQwerty = true;

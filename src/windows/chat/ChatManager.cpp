@@ -20,7 +20,7 @@ ChatManager::ChatManager() {
 }
 
 Ref<ChatManager> ChatManager::gI() {
-    static const auto instance = makeRef<ChatManager>();
+    if (!instance) instance = makeRef<ChatManager>();
     return instance;
 }
 

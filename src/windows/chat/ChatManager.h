@@ -12,6 +12,8 @@ public:
     static inline bool isMessagePt = false, isMessageClan = false;
 
     ChatManager();
+    // Made by the first gI(); a new game in the same process drops it.
+    static inline Ref<ChatManager> instance;
     static Ref<ChatManager> gI();
 
     Ref<ChatTab> findTab(const std::string& ownerName) const;

@@ -28,7 +28,7 @@ ChatTextField::ChatTextField() : tfChat(makeRef<TField>(16, 0)) {
 }
 
 Ref<ChatTextField> ChatTextField::gI() {
-    static const auto instance = makeRef<ChatTextField>();
+    if (!instance) instance = makeRef<ChatTextField>();
     return instance;
 }
 

@@ -14,6 +14,8 @@ class mGraphics;
 class ChatTextField : public IActionListener {
 public:
     ChatTextField();
+    // Made by the first gI(); a new game in the same process drops it.
+    static inline Ref<ChatTextField> instance;
     static Ref<ChatTextField> gI();
 
     // The receiver stays the one installed in parentScreen.
