@@ -174,11 +174,7 @@ TEST_F(RoomMapsTest, AMapChatLineBeingTypedGoesOnOnTheNextMap) {
     type(" nhe");
     press(HostKey::Return);
     tick(2);
-    std::vector<std::string> lines;
-    for (const RoomObject& sent : roomServer.takeRequests(RoomCommands::CHAT_MAP)) {
-        lines.push_back(sent.getText("message_chat"));
-    }
-    EXPECT_EQ(lines, std::vector<std::string>{"qua cong nhe"});
+    EXPECT_EQ(roomServer.takeMapChatLines(), std::vector<std::string>{"qua cong nhe"});
     EXPECT_FALSE(Keyboard::current());
 }
 

@@ -122,11 +122,7 @@ TEST_F(IncomingMaps, AMapChatLineBeingTypedGoesOnWithTheNewGameScreen) {
         ASSERT_TRUE(Keyboard::current());
         press(HostKey::Return);
         tick(2);
-        std::vector<std::string> lines;
-        for (const RoomObject& sent : roomServer.takeRequests(RoomCommands::CHAT_MAP)) {
-            lines.push_back(sent.getText("message_chat"));
-        }
-        EXPECT_EQ(lines, std::vector<std::string>{"qua cong"});
+        EXPECT_EQ(roomServer.takeMapChatLines(), std::vector<std::string>{"qua cong"});
         EXPECT_FALSE(Keyboard::current());
     }
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/room/RoomClient.h"
+#include "ui/RoomCommands.h"
 
 using Event = RoomLink::Event;
 
@@ -59,6 +60,12 @@ std::vector<RoomObject> FakeRoomServer::takeRequests(const std::string& operatio
         if (params.getText("command") == operation) requests.push_back(params);
     }
     return requests;
+}
+
+std::vector<std::string> FakeRoomServer::takeMapChatLines() {
+    std::vector<std::string> lines;
+    for (const RoomObject& sent : takeRequests(RoomCommands::CHAT_MAP)) lines.push_back(sent.getText("message_chat"));
+    return lines;
 }
 
 void FakeRoomServer::send(RoomFrame frame) {

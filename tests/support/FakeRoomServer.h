@@ -26,6 +26,8 @@ public:
     std::vector<RoomObject> take(RoomFrame::Kind kind);
     // The parameters of one operation, such as "char_move"; the other frames are dropped.
     std::vector<RoomObject> takeRequests(const std::string& operation);
+    // The lines said on the map since the last take, oldest first.
+    std::vector<std::string> takeMapChatLines();
 
     void send(RoomFrame frame);
     void reply(const std::string& cmd, RoomObject params);

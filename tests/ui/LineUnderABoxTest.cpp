@@ -82,11 +82,7 @@ const Field kFields[] = {
      [](LineUnderABox& t) {
          t.press(HostKey::Return);
          t.tick(3);
-         std::vector<std::string> lines;
-         for (const RoomObject& sent : t.roomServer.takeRequests(RoomCommands::CHAT_MAP)) {
-             lines.push_back(sent.getText("message_chat"));
-         }
-         return lines;
+         return t.roomServer.takeMapChatLines();
      }},
     {"WorldChat",
      [](LineUnderABox& t) {
