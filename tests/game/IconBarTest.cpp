@@ -3,13 +3,17 @@
 #include "game/GameScr.h"
 #include "game/hud/GuiMain.h"
 #include "game/hud/MenuIcon.h"
+#include "game/hud/QShortQuest.h"
 #include "graphics/Image.h"
 #include "net/Cmd.h"
 #include "platform/Clock.h"
+#include "platform/Keyboard.h"
 #include "support/SentMessages.h"
 #include "support/WorldFixture.h"
 #include "ui/Command.h"
+#include "ui/RoomCommands.h"
 #include "ui/dialog/Dialog.h"
+#include "ui/menu/Menu.h"
 #include "windows/character/MainTabNew.h"
 #include "windows/character/TabBag.h"
 #include "windows/character/TabScreenNew.h"
@@ -18,6 +22,8 @@
 #include "windows/shop/ShopTables.h"
 #include "windows/social/SubMenuContact.h"
 #include "world/character/Char.h"
+#include "world/monster/Mob.h"
+#include "world/npc/Npc.h"
 
 namespace {
 
@@ -126,6 +132,116 @@ TEST_F(IconBar, APressThatBeganOnTheBarIsNoControlsOnceItHides) {
     tick(5);
     pointerUp(GuiMain::xR, GuiMain::yR);
     EXPECT_GT(me()->cx, x) << "the pads take a press of their own";
+}
+
+// The quick-slot buttons work while the bar is shown, but where it is drawn over them a press that began on it is
+// the bar's: nothing under it takes it, nor anything it is let go over.
+TEST_F(IconBar, APressBegunOnTheShownBarIsTheBarsWhereverItIsLetGo) {
+    using Point = std::pair<int, int>;
+    const auto centre = [](const Command& c) { return Point{c.x + c.w / 2, c.y + c.h / 2}; };
+    const Command& attack = *hud()->slotButton(0);
+    const int barTop = iconBar()->y;
+    // Right of the friends icon, over the attack button and the fire zone.
+    const Point wood{372, 222};
+    ASSERT_GT(wood.first, iconBar()->iconContact->x + iconBar()->iconContact->w);
+    ASSERT_LT(wood.second, attack.y + attack.h);
+    const Point attackAbove{attack.x + attack.w / 2, attack.y + 5}, attackUnder{attack.x + attack.w / 2, barTop + 10};
+    ASSERT_LT(attackAbove.second, barTop);
+    // Left of the door, over the button pad's left arrow and a player who stands low in the picture.
+    const Point lowPlayerSpot{30, 222};
+    const Point key2 = centre(*hud()->slotButton(1)), key4 = centre(*hud()->slotButton(3));
+    const Point shop = centre(*iconBar()->iconShop), chatBubble = centre(*hud()->btnChatMap);
+    const Point potion = centre(*hud()->btnUseHp), questPanel = centre(*screen()->qShortQuest->bntOpen);
+
+    const Ref<Npc> villager = addNpc(3, kStartX - 30);
+    // Both without a fight flag, so the attack button opens the contact pop-up.
+    const Ref<Char> player = addPlayer(5, kStartX + 30);
+    const Ref<Mob> monster = addMonster(1, kStartX + 60);
+    const Ref<Char> lowPlayer = addPlayer(6, GameScr::cmx + lowPlayerSpot.first);
+    lowPlayer->moveMainChar(lowPlayer->cx, GameScr::cmy + GameCanvas::h - 2);
+    enum Aim { kVillager, kPlayer, kMonster };
+    const char* const aimNames[] = {"the villager", "a player", "a monster"};
+    const auto aimAt = [&](Aim aim) {
+        me()->clearAllFocus();
+        if (aim == kVillager) me()->npcFocus = villager;
+        if (aim == kPlayer) me()->charFocus = player;
+        if (aim == kMonster) me()->mobFocus = monster;
+    };
+    bool questPanelShut = false;
+    int startX = 0;
+    const auto whatActed = [&] {
+        const struct {
+            const char* name;
+            bool acted;
+        } effects[] = {
+            {"villager's menu", GameCanvas::menu->showMenu},
+            {"contact", iconBar()->contact != nullptr},
+            {"attack", !roomServer.takeRequests(RoomCommands::ATTACK).empty()},
+            {"walked", me()->cx != startX},
+            {"low player's details asked", !SentMessages::take(Cmd::PLAYER_INFO).empty()},
+            {"keyboard", Keyboard::current() != nullptr},
+            {"notice", !GameCanvas::thongbao.empty()},
+            {"box", GameCanvas::currentDialog != nullptr},
+            {"quest panel", screen()->qShortQuest->moveClose != questPanelShut},
+        };
+        std::string acted;
+        for (const auto& effect : effects) {
+            if (effect.acted) acted += (acted.empty() ? "" : ", ") + std::string(effect.name);
+        }
+        return acted;
+    };
+
+    const struct {
+        const char* name;
+        Point down, up;
+        Aim aim;
+        const char* acted;
+        bool barHides;
+    } presses[] = {
+        {"a tap on the wood over the attack button", wood, wood, kVillager, "", true},
+        {"a tap on the wood over the attack button", wood, wood, kPlayer, "", true},
+        {"a tap on the wood over the attack button", wood, wood, kMonster, "", true},
+        {"a tap over the Key 2 slot", key2, key2, kVillager, "", true},
+        {"a tap on the wood over a player", lowPlayerSpot, lowPlayerSpot, kMonster, "", true},
+        {"from the shop icon to the attack button under the bar", shop, attackUnder, kVillager, "", false},
+        {"from the shop icon to the attack button above the bar", shop, attackAbove, kPlayer, "", false},
+        {"from the wood to the attack button above the bar", wood, attackAbove, kMonster, "", false},
+        {"from the wood to the chat bubble", wood, chatBubble, kVillager, "", false},
+        {"from the wood to the potion button", wood, potion, kVillager, "", false},
+        {"from the wood to the quest panel's button", wood, questPanel, kVillager, "", false},
+        {"a tap on the attack button above the bar", attackAbove, attackAbove, kVillager, "villager's menu", true},
+        {"a tap on the attack button above the bar", attackAbove, attackAbove, kPlayer, "contact", true},
+        {"a tap on the attack button above the bar", attackAbove, attackAbove, kMonster, "attack", true},
+        {"from the attack button above the bar to its part under it", attackAbove, attackUnder, kVillager,
+         "villager's menu", false},
+        {"a tap on the Key 4 slot", key4, key4, kVillager, "villager's menu", true},
+    };
+    for (const auto& row : presses) {
+        SCOPED_TRACE(row.name + std::string(", aimed at ") + aimNames[row.aim]);
+        // A fresh bar, whose 10 s do not run out on the way.
+        if (!hud()->moveClose) {
+            runClockToBeforeTheBarHides(0);
+            tick(12);
+        }
+        showIconBar();
+        ASSERT_EQ(iconBar()->y, barTop);
+        aimAt(row.aim);
+        questPanelShut = screen()->qShortQuest->moveClose;
+        startX = me()->cx;
+        pointerDown(row.down.first, row.down.second);
+        if (row.up != row.down) pointerMove(row.up.first, row.up.second);
+        pointerUp(row.up.first, row.up.second);
+        tick(3);
+        EXPECT_EQ(whatActed(), row.acted);
+        EXPECT_EQ(hud()->moveClose, row.barHides);
+
+        GameCanvas::menu->showMenu = false;
+        iconBar()->closeWindows();
+        GameCanvas::thongbao.clear();
+        if (Keyboard::current()) press(HostKey::Escape);
+        // Attacks on a monster come at most every half second.
+        tick(20);
+    }
 }
 
 TEST_F(IconBar, AWindowOverTheBarKeepsAPressThatOutlastsTheBar) {

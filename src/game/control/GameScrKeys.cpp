@@ -64,6 +64,8 @@ void GameScr::updateKey() {
     if (ChatTextField::gI()->updateSoftKeys()) return;
     if (!guiChatClanWorld->moveClose) guiMain->UpdateKey();
     if (MenuIcon::isShowTab) return;
+    // The bar is drawn over the quick-slot buttons and the world: a press begun on it ends there.
+    const WindowKit::PointerHeldBack underBar(guiMain->ownsPress());
 
     guiChatClanWorld->updatePointer();
     guiChatClanWorld->UpdateKey();

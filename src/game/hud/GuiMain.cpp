@@ -125,6 +125,10 @@ bool GuiMain::isOnBar(int x, int y) const {
     return x >= menuIcon->x && x <= menuIcon->x + menuIcon->width && y >= menuIcon->y && y <= menuIcon->y + height;
 }
 
+bool GuiMain::ownsPress() const {
+    return pressStart.onBar && !GameCanvas::isPressGone(pressStart.number);
+}
+
 bool GuiMain::controlsMayTakePress() const {
     return pressStart.number != GameCanvas::pressNumber || !pressStart.barShown;
 }
@@ -174,7 +178,7 @@ void GuiMain::UpdateKey() {
     bool handled = false;
     if (!MenuIcon::isShowTab) {
         if (moveClose && controlsMayTakePress()) handled = updateKeyTouchControl();
-        handled |= updateButtons();
+        if (!ownsPress()) handled |= updateButtons();
     }
     if (!moveClose || !MenuIcon::lastTab.empty()) menuIcon->updateKey();
     if (!handled && !moveClose && GameCanvas::isPointerJustRelease && GameCanvas::isPointerClick) hideIconBar();

@@ -45,6 +45,9 @@ public:
 
     // The button of a quick slot.
     Ref<Command> slotButton(int slot) const;
+    // The press under way began on the bar where it was drawn. It is the bar's wherever it goes: nothing drawn under
+    // the bar takes it, nor anything it is let go over.
+    bool ownsPress() const;
 
     // Places the button pad and makes a new analog pad.
     static void layOutPads();
