@@ -190,8 +190,10 @@ TEST_F(RoomMapsTest, TheExitsWorkAgainAfterARefusedJoin) {
 }
 
 TEST_F(RoomMapsTest, PingsAndAPendingMapChangeEndWithTheSession) {
+    // The last is the way back of a lost game connection, with a logout that the server never answers.
     const std::function<void()> endings[] = {[this] { receive(RoomFrame::loggedOut()); },
-                                             [this] { roomServer.dropConnection(); }};
+                                             [this] { roomServer.dropConnection(); },
+                                             [] { GameCanvas::resetToLoginScr(); }};
     for (const auto& end : endings) {
         login()->switchToMe();
         play();
