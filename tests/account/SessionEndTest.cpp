@@ -167,6 +167,23 @@ TEST_F(SessionEndTest, ALateWordOfTheLastCharacterMakesNoGameScreenForTheNextOne
     playAs(kOwnId + 1);
 }
 
+// The room server may answer the logout only after it has taken the next login.
+TEST_F(SessionEndTest, ALateAnswerToTheLogoutEndsNothingOfTheNextSession) {
+    constexpr int kNext = kOwnId + 1;
+    playAs(kOwnId);
+    endBy(losses[1]);
+    tap(*login()->cmdLoginGuest);
+    acceptLogin({character(kNext, "Zed")});
+    receive(RoomFrame::loggedOut());
+    roomServer.joinMap(FakeRoomServer::player(kNext, "Zed"), 0, 7);
+    tick();
+    pass(4000);
+    ASSERT_TRUE(GameScr::isCurrent());
+    EXPECT_EQ(me()->charID, kNext);
+    gameServer.accept();
+    EXPECT_EQ(gameServer.nextRequest(), (Request{Cmd::FRIEND, bytes({Type_Friend::LIST, 0, kNext})}));
+}
+
 // The room server reads the logout after what it has sent for the last session, and answers it only then.
 TEST_F(SessionEndTest, WhatTheRoomServerStillSaysOfTheLastSessionActsOnNothing) {
     constexpr int kAnnUser = 2, kAnn = 40, kPotion = 30, kGroundItem = 31;
