@@ -158,10 +158,14 @@ TEST_F(SessionEndTest, TheNextLoginGetsNeitherTheLastSessionsNoticeNorWhatIsAske
     }
 }
 
-// The room server may still be telling of the last character after the game connection went.
+// The room server may still be telling of the last character after the game connection went. Its figures would give
+// the fresh own character that id again, and word of its death would then make a game screen to close windows on.
 TEST_F(SessionEndTest, ALateWordOfTheLastCharacterMakesNoGameScreenForTheNextOne) {
     playAs(kOwnId);
     endBy(losses[1]);
+    RoomObject figures = RoomObject().putShort("id", kOwnId).putText("name", "Hero").putShort("lv", 2);
+    figures.putByte("exp", 0).putInt("hp", 0).putInt("maxhp", 100).putInt("mp", 0).putLong("xp", 0);
+    roomServer.reply("MAIN_CHAR_INFO", figures.putLong("maxxp", 10));
     receive("CHAR_DEAD", RoomObject().putByte("type", Type_Object::CAT_PLAYER).putShort("id", kOwnId));
     EXPECT_FALSE(GameCanvas::gameScr);
     playAs(kOwnId + 1);
