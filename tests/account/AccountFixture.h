@@ -54,7 +54,7 @@ protected:
     }
     // The server's answer to a login. Until it accepts one, nothing it says of the last session counts.
     void acceptLogin(RoomArray characters) {
-        roomServer.send(RoomFrame::loginAccepted(FakeRoomServer::kOwnUser));
+        roomServer.acceptLogin();
         receiveCharacters(std::move(characters));
     }
     void pass(int milliseconds) {

@@ -15,7 +15,7 @@ namespace {
 using MapEntryTest = AccountFixture;
 
 TEST_F(MapEntryTest, WaitsFourSecondsThenDropsTheOwnCharacterIn) {
-    receiveCharacters({character(kOwnId, "Hero")});
+    acceptLogin({character(kOwnId, "Hero")});
     join();
     pass(3900);
     EXPECT_TRUE(isShown<XinChoScreen>());
@@ -29,7 +29,7 @@ TEST_F(MapEntryTest, WaitsFourSecondsThenDropsTheOwnCharacterIn) {
 }
 
 TEST_F(MapEntryTest, ABlowBegunOnTheLastMapDoesNotHoldHimInTheAir) {
-    receiveCharacters({character(kOwnId, "Hero")});
+    acceptLogin({character(kOwnId, "Hero")});
     join();
     auto blow = makeRef<SkillPaint>();
     blow->skillStand = Array<SkillInfoPaint>(2);

@@ -134,6 +134,32 @@ TEST_F(RoomClientTest, AfterALogoutOnlyTheLoginAnswersCountUntilALoginIsAccepted
     EXPECT_THAT(await(4), ElementsAre("logout", "login error", "login", "new"));
 }
 
+// The server may take the next login before it answers the logout. The selection screen's exit sends two logouts.
+TEST_F(RoomClientTest, AnAnswerToALogoutMadeBeforeTheLoginAcceptedSinceActsOnNothing) {
+    open();
+    client->logout();
+    client->logout();
+    const RoomObject a1 = RoomObject().putInt("a", 1);
+    send({RoomFrame::loginAccepted(5), RoomFrame::loggedOut(), RoomFrame::loggedOut(),
+          RoomFrame::roomJoined(9, a1, {RoomFrame::userRecord(5, a1)}), RoomFrame::reply("new", {})});
+    EXPECT_THAT(await(3), ElementsAre("login", "joined", "new"));
+    EXPECT_TRUE(client->mySelf().variables.has("a"));
+    EXPECT_EQ(client->lastJoinedRoom().id, 9);
+
+    client->logout();
+    send({RoomFrame::loggedOut()});
+    EXPECT_THAT(await(1), ElementsAre("logout"));
+
+    // A logout that went with its connection, or found none, has no answer to come: the server's own logout counts.
+    client->logout();
+    server.hangUp();
+    ASSERT_THAT(await(1), ElementsAre("lost"));
+    client->logout();
+    open();
+    send({RoomFrame::loginAccepted(5), RoomFrame::loggedOut()});
+    EXPECT_THAT(await(2), ElementsAre("login", "logout"));
+}
+
 TEST_F(RoomClientTest, ALogoutForgetsTheRoomAndItsUsersWithoutWaitingForTheAnswer) {
     open();
     const RoomObject a1 = RoomObject().putInt("a", 1);

@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(RoomMapsTest, AJoinSetsTheOwnCharacterBeforeItMakesTheGameScreen) {
-    receiveCharacters({character(kOwnId, "Hero")});
+    acceptLogin({character(kOwnId, "Hero")});
     GameCanvas::startWaitDlg();
     join(1);
 
@@ -82,7 +82,7 @@ TEST_F(RoomMapsTest, RoomEventsOnAnotherScreenMakeNothing) {
 }
 
 TEST_F(RoomMapsTest, AJoinWithBadPartsGoesNoFurther) {
-    receiveCharacters({character(kOwnId, "Hero")});
+    acceptLogin({character(kOwnId, "Hero")});
     roomServer.joinMap(FakeRoomServer::player(kOwnId, "Hero").putText("part_info", "6,70000,8"), 0);
     tick();
     EXPECT_TRUE(isShown<SelectCharScr>());
@@ -107,7 +107,7 @@ TEST_F(RoomMapsTest, PlayersComeMoveAndGoAlsoUnderTheScreensOverTheWorld) {
 }
 
 TEST_F(RoomMapsTest, APlayerMissedDuringTheWaitIsAddedByOneUpdateAndPlacedByTheNext) {
-    receiveCharacters({character(kOwnId, "Hero")});
+    acceptLogin({character(kOwnId, "Hero")});
     join();
     friendEnters();
     EXPECT_FALSE(theFriend());
@@ -190,8 +190,10 @@ TEST_F(RoomMapsTest, TheExitsWorkAgainAfterARefusedJoin) {
 }
 
 TEST_F(RoomMapsTest, PingsAndAPendingMapChangeEndWithTheSession) {
+    // The last is the way back of a lost game connection, with a logout that the server never answers.
     const std::function<void()> endings[] = {[this] { receive(RoomFrame::loggedOut()); },
-                                             [this] { roomServer.dropConnection(); }};
+                                             [this] { roomServer.dropConnection(); },
+                                             [] { GameCanvas::resetToLoginScr(); }};
     for (const auto& end : endings) {
         login()->switchToMe();
         play();

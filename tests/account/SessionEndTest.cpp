@@ -158,13 +158,34 @@ TEST_F(SessionEndTest, TheNextLoginGetsNeitherTheLastSessionsNoticeNorWhatIsAske
     }
 }
 
-// The room server may still be telling of the last character after the game connection went.
+// The room server may still be telling of the last character after the game connection went. Its figures would give
+// the fresh own character that id again, and word of its death would then make a game screen to close windows on.
 TEST_F(SessionEndTest, ALateWordOfTheLastCharacterMakesNoGameScreenForTheNextOne) {
     playAs(kOwnId);
     endBy(losses[1]);
+    RoomObject figures = RoomObject().putShort("id", kOwnId).putText("name", "Hero").putShort("lv", 2);
+    figures.putByte("exp", 0).putInt("hp", 0).putInt("maxhp", 100).putInt("mp", 0).putLong("xp", 0);
+    roomServer.reply("MAIN_CHAR_INFO", figures.putLong("maxxp", 10));
     receive("CHAR_DEAD", RoomObject().putByte("type", Type_Object::CAT_PLAYER).putShort("id", kOwnId));
     EXPECT_FALSE(GameCanvas::gameScr);
     playAs(kOwnId + 1);
+}
+
+// The room server may answer the logout only after it has taken the next login.
+TEST_F(SessionEndTest, ALateAnswerToTheLogoutEndsNothingOfTheNextSession) {
+    constexpr int kNext = kOwnId + 1;
+    playAs(kOwnId);
+    endBy(losses[1]);
+    tap(*login()->cmdLoginGuest);
+    acceptLogin({character(kNext, "Zed")});
+    receive(RoomFrame::loggedOut());
+    roomServer.joinMap(FakeRoomServer::player(kNext, "Zed"), 0, 7);
+    tick();
+    pass(4000);
+    ASSERT_TRUE(GameScr::isCurrent());
+    EXPECT_EQ(me()->charID, kNext);
+    gameServer.accept();
+    EXPECT_EQ(gameServer.nextRequest(), (Request{Cmd::FRIEND, bytes({Type_Friend::LIST, 0, kNext})}));
 }
 
 // The room server reads the logout after what it has sent for the last session, and answers it only then.

@@ -58,6 +58,8 @@ TEST_F(IncomingMaps, AMapChangeReplacesTheWorldAndLeadsBackToPlay) {
 }
 
 TEST_F(IncomingMaps, AWindowOpenOverAMapChangeStillKeepsItsTapsFromTheWorld) {
+    // The session that the world stands for began with a login.
+    roomServer.acceptLogin();
     constexpr int kSideTabX = 380, kSideTabY = 86;
     const struct {
         const char* name;
@@ -95,6 +97,8 @@ TEST_F(IncomingMaps, AWindowOpenOverAMapChangeStillKeepsItsTapsFromTheWorld) {
 // screen and a new map-chat field. The line being typed goes on there, whether its keyboard is still open then or
 // already closed, with the keys typed on the wait screen.
 TEST_F(IncomingMaps, AMapChatLineBeingTypedGoesOnWithTheNewGameScreen) {
+    // The session that the world stands for began with a login.
+    roomServer.acceptLogin();
     const struct {
         const char* name;
         const char* typedInPlay;

@@ -76,8 +76,11 @@ void FakeRoomServer::reply(const std::string& cmd, RoomObject params) {
     send(RoomFrame::reply(cmd, std::move(params)));
 }
 
-void FakeRoomServer::joinMap(RoomObject ownVariables, int mapId, int tileId) {
+void FakeRoomServer::acceptLogin() {
     send(RoomFrame::loginAccepted(kOwnUser));
+}
+
+void FakeRoomServer::joinMap(RoomObject ownVariables, int mapId, int tileId) {
     send(RoomFrame::roomJoined(mapId, RoomObject().putInt("id_map", mapId).putInt("id_tile", tileId),
                                {RoomFrame::userRecord(kOwnUser, std::move(ownVariables))}));
 }

@@ -31,7 +31,9 @@ public:
 
     void send(RoomFrame frame);
     void reply(const std::string& cmd, RoomObject params);
-    // Accepts a login and joins the own user into the room of a map.
+    // From then on kOwnUser is the client's own user.
+    void acceptLogin();
+    // Joins the own user into the room of a map. Like a real server, it needs a login accepted first.
     void joinMap(RoomObject ownVariables, int mapId, int tileId = 1);
     void dropConnection();
 

@@ -86,7 +86,7 @@ void RoomConnectionHandler::SendLoginSocial(const std::string& user_id, const st
 }
 
 void RoomConnectionHandler::SendLogout() {
-    // At once, or it could go out before the server has confirmed the logout.
-    cancelChangeMap();
+    // At once, not at the answer: the map change and the pings would go out meanwhile, and the answer may never come.
+    endSession();
     if (roomClient && roomClient->isConnected()) roomClient->logout();
 }

@@ -50,6 +50,7 @@ void RoomClient::logout() {
     loggedOut_ = true;
     // A request made before the server answers must not name the room or the user of the session that ended.
     forgetSession();
+    if (link_) ++unansweredLogouts_;
     send(RoomFrame::logout());
 }
 
@@ -84,6 +85,7 @@ void RoomClient::handle(const RoomLink::Event& event) {
         case Kind::Closed:
             link_.reset();
             connected_ = false;
+            unansweredLogouts_ = 0;
             forgetSession();
             return notify(handlers_.connectionLost);
     }
@@ -99,7 +101,7 @@ void RoomClient::handleFrame(const RoomFrame& frame) {
             loggedOut_ = false;
             return notify(handlers_.login);
         case Kind::LoginRefused: return notify(handlers_.loginError);
-        case Kind::LoggedOut: forgetSession(); return notify(handlers_.logout);
+        case Kind::LoggedOut: return loggedOut();
         case Kind::RoomJoined: return joinRoom(body);
         case Kind::JoinRefused: return notify(handlers_.roomJoinError);
         case Kind::Reply: return notify(handlers_.extensionResponse, body.getText("cmd"), body.getObject("params"));
@@ -112,6 +114,15 @@ void RoomClient::handleFrame(const RoomFrame& frame) {
             return;
         default: return;
     }
+}
+
+void RoomClient::loggedOut() {
+    const bool answers = unansweredLogouts_ > 0;
+    if (answers) --unansweredLogouts_;
+    // Once a later login is accepted, the answer would end the new session.
+    if (answers && !loggedOut_) return;
+    forgetSession();
+    notify(handlers_.logout);
 }
 
 void RoomClient::joinRoom(const RoomObject& body) {

@@ -50,7 +50,8 @@ public:
     // A request waits while connecting, and is dropped without a connection. One that breaks a limit throws RoomError.
     void login(const std::string& name, const std::string& password, const std::string& zone, RoomObject params);
     // Until the next login is accepted, what the server still sends for the session that ended (replies, the room,
-    // its users) is dropped: it was on its way before the server read the logout.
+    // its users) is dropped: it was on its way before the server read the logout. An answer to the logout that comes
+    // after that acceptance is dropped too.
     void logout();
     void leaveRoom();
     void sendExtension(const std::string& cmd, RoomObject params, const Room& room);
@@ -63,6 +64,7 @@ private:
     void send(const RoomFrame& frame);
     void handle(const RoomLink::Event& event);
     void handleFrame(const RoomFrame& frame);
+    void loggedOut();
     void joinRoom(const RoomObject& body);
     void removeUser(int id);
     const RoomUser* updateUser(const RoomObject& record);
@@ -74,6 +76,7 @@ private:
     std::unique_ptr<RoomLink> link_;
     bool connected_ = false;
     bool loggedOut_ = false;
+    int unansweredLogouts_ = 0;
 
     std::optional<int> selfId_;
     RoomUser self_{true, {}};
