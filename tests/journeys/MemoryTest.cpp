@@ -2,11 +2,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 
 #include "account/screens/XinChoScreen.h"
 #include "app/GameCanvas.h"
 #include "journeys/HeldBytes.h"
 #include "journeys/Journey.h"
+#include "journeys/support/Stillness.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Screen.h"
@@ -20,8 +22,13 @@ protected:
         begin();
         // The recorded log would be the one thing to grow.
         Log::setSink([](Log::Level level, const std::string& line) { EXPECT_NE(level, Log::Level::Failure) << line; });
+        // Each frame finds all that the servers answered to the frames before it. Otherwise what a frame draws
+        // would follow the machine's load: on the wait screen, whose seconds pass here in a few frames, the map
+        // could open before the game server has described the own character, showing its mana against a maximum
+        // not yet known, and the font caches would keep each label that only such a frame draws.
         beforeFrame = [this] {
             servers().poll();
+            if (!serveUntilStill(servers())) throw std::runtime_error("the network did not come to rest");
             if (GameCanvas::currentScreen.as<XinChoScreen>()) Clock::advance(1000);
         };
     }

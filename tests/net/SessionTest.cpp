@@ -118,14 +118,28 @@ TEST_F(Session, CountsFiveBytesForEachFrame) {
     EXPECT_EQ(Session_ME::strRecvByteCount, "0.10Kb");
 }
 
+// Those made before the connect and after its failure wait for the next one, also once a session has ended: only
+// what is asked between two sessions is dropped.
 TEST_F(Session, ARefusedConnectFailsAndKeepsTheRequests) {
     peer.stopListening();
-    send(30);
-    session->connect("127.0.0.1", peer.port());
-    EXPECT_TRUE(session->isConnected());
-    EXPECT_THAT(hear(1), ElementsAre("failed"));
-    EXPECT_FALSE(session->isConnected());
-    EXPECT_EQ(SentMessages::take(), (SentMessages::List{{30, {}}}));
+    const struct {
+        const char* when;
+        bool afterASession;
+        SentMessages::List kept;
+    } cases[] = {
+        {"in the first session", false, {{30, {}}, {31, {}}}},
+        {"in a later session", true, {{31, {}}}},
+    };
+    for (const auto& c : cases) {
+        if (c.afterASession) Session_ME::endSession();
+        send(30);
+        session->connect("127.0.0.1", peer.port());
+        EXPECT_TRUE(session->isConnected()) << c.when;
+        EXPECT_THAT(hear(1), ElementsAre("failed")) << c.when;
+        EXPECT_FALSE(session->isConnected()) << c.when;
+        send(31);
+        EXPECT_EQ(SentMessages::take(), c.kept) << c.when;
+    }
 }
 
 TEST_F(Session, ADropIsReportedByItsAgeAndAfterTheMessagesBeforeIt) {

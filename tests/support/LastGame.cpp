@@ -30,6 +30,7 @@
 #include "world/monster/Mob.h"
 #include "world/npc/Npc.h"
 #include "world/party/Party.h"
+#include "world/scenery/BgItem.h"
 #include "world/skill/SkillTemplates.h"
 
 void forgetLastGame() {
@@ -107,6 +108,9 @@ void forgetLastGame() {
     TileMap::zoneID = 0;
     TileMap::vGo.removeAllElements();
     TileMap::vCurrItem.removeAllElements();
+    // The game forgets them on entering a map, and the paths it tried and found missing would hide the next test's
+    // pictures.
+    BgItem::cleanImg();
     TileMap::tileType = {};
     TileMap::tileIndex = {};
 

@@ -2,8 +2,6 @@
 
 #include <iostream>
 
-#include "Stillness.h"
-
 #include "account/screens/CreatCharScr.h"
 #include "account/screens/DownloadImageScreen.h"
 #include "account/screens/LanguageScr.h"
@@ -13,6 +11,7 @@
 #include "game/GameScr.h"
 #include "game/hud/GuiMain.h"
 #include "game/hud/MenuIcon.h"
+#include "journeys/support/Stillness.h"
 #include "platform/Rect.h"
 #include "ui/Command.h"
 #include "ui/Scroll.h"

@@ -61,7 +61,13 @@ TEST(Other, Passes) {}
 
 TEST(Other, PassesToo) {}
 
-// gtest runs the suites named so ahead of the others, and shuffles them among themselves.
+// gtest runs the suites named so ahead of the others, and shuffles them among themselves. A typed suite's name ends in
+// its type's number: TypedDeathTest/0.
 TEST(EarlyDeathTest, Passes) {}
+
+template <typename T>
+class TypedDeathTest : public testing::Test {};
+TYPED_TEST_SUITE(TypedDeathTest, testing::Types<int>);
+TYPED_TEST(TypedDeathTest, Passes) {}
 
 }  // namespace

@@ -28,12 +28,18 @@ namespace fs = std::filesystem;
 namespace {
 
 // In gtest's order, which runs the suites named as death tests first.
-const std::vector<std::string> kDeclared{"EarlyDeathTest.Passes", "Sample.Passes",         "Sample.SkipsItself",
-                                         "Sample.FailsOnRequest", "Sample.WaitsOnRequest", "Other.Passes",
-                                         "Other.PassesToo"};
-const std::vector<std::string> kReported{"EarlyDeathTest.Passes", "Sample.Passes",         "Sample.SkipsItself",
-                                         "Sample.FailsOnRequest", "Sample.WaitsOnRequest", "Sample.DISABLED_NeverRuns",
+const std::vector<std::string> kDeclared{"EarlyDeathTest.Passes", "TypedDeathTest/0.Passes", "Sample.Passes",
+                                         "Sample.SkipsItself",    "Sample.FailsOnRequest",   "Sample.WaitsOnRequest",
                                          "Other.Passes",          "Other.PassesToo"};
+const std::vector<std::string> kReported{"EarlyDeathTest.Passes",
+                                         "TypedDeathTest/0.Passes",
+                                         "Sample.Passes",
+                                         "Sample.SkipsItself",
+                                         "Sample.FailsOnRequest",
+                                         "Sample.WaitsOnRequest",
+                                         "Sample.DISABLED_NeverRuns",
+                                         "Other.Passes",
+                                         "Other.PassesToo"};
 
 // The loader named in this program, which started by hand becomes /proc/self/exe.
 std::string loader() {
@@ -283,7 +289,7 @@ TEST_F(RunnerTest, CountsTheTestsItRanAndThoseDisabled) {
         const char* counted;
         bool disabledShown;
     } cases[] = {
-        {{}, "6 passed, 0 failed, 1 skipped", true},
+        {{}, "7 passed, 0 failed, 1 skipped", true},
         {{"--gtest_filter=Sample.*-*Fails*"}, "2 passed, 0 failed, 1 skipped", true},
         {{"--gtest_filter=Other.*:Sample.Passes"}, "3 passed, 0 failed", false},
     };
@@ -303,7 +309,7 @@ TEST_F(RunnerTest, ShowsABriefFailureWithoutAPassLine) {
     const Finished finished = run({"--gtest_brief=1", "--gtest_shuffle"}, {"SAMPLE_FAIL=1"});
     EXPECT_TRUE(exitedWith(finished.status, 1)) << finished.output;
     for (const char* shown :
-         {"skipping as written", "failing on request", "[  FAILED  ] Sample.FailsOnRequest (", "5 passed, 1 failed"})
+         {"skipping as written", "failing on request", "[  FAILED  ] Sample.FailsOnRequest (", "6 passed, 1 failed"})
         EXPECT_NE(finished.output.find(shown), std::string::npos) << shown << "\n" << finished.output;
     for (const char* hidden : {"PASSED", "Running", "Note:"})
         EXPECT_EQ(finished.output.find(hidden), std::string::npos) << hidden << "\n" << finished.output;
@@ -366,7 +372,7 @@ TEST_F(RunnerTest, EndsTheRunningTestWhenStopped) {
 TEST_F(RunnerTest, RunsEveryTestInOneProcessWhenAsked) {
     const Finished oneProcess = run({"--one-process"});
     EXPECT_TRUE(exitedWith(oneProcess.status, 0)) << oneProcess.output;
-    EXPECT_NE(oneProcess.output.find("[  PASSED  ] 6 tests."), std::string::npos) << oneProcess.output;
+    EXPECT_NE(oneProcess.output.find("[  PASSED  ] 7 tests."), std::string::npos) << oneProcess.output;
     EXPECT_EQ(oneProcess.output.find("process of its own"), std::string::npos) << oneProcess.output;
 
     const Finished help = run({"--help"});
@@ -381,7 +387,8 @@ TEST_F(RunnerTest, ReportsEveryTestThatRan) {
     const std::string tmpdir = "TMPDIR=" + temporary.string();
     const std::vector<std::string> failing{tmpdir, "SAMPLE_FAIL=1"};
     const std::vector<std::string> killed{tmpdir, "SAMPLE_FAIL=1", "SAMPLE_PID_FILE=" + pidFile().string()};
-    const Reported gathered{8, 2, {{"EarlyDeathTest", 1}, {"Sample", 5}, {"Other", 2}}, kReported};
+    const Reported gathered{
+        9, 2, {{"EarlyDeathTest", 1}, {"TypedDeathTest/0", 1}, {"Sample", 5}, {"Other", 2}}, kReported};
     const struct {
         std::vector<std::string> args;
         const std::vector<std::string>& environment;
@@ -392,18 +399,18 @@ TEST_F(RunnerTest, ReportsEveryTestThatRan) {
         {{"--gtest_output=xml:" + (folder / "run.xml").string()},
          killed,
          folder / "run.xml",
-         "4 passed, 2 failed, 1 skipped",
+         "5 passed, 2 failed, 1 skipped",
          gathered},
         {{"--gtest_output=json:" + (folder / "runs").string() + "/"},
          killed,
          folder / "runs" / "runner-sample.json",
-         "4 passed, 2 failed, 1 skipped",
+         "5 passed, 2 failed, 1 skipped",
          gathered},
         {{"--one-process", "--gtest_output=xml:" + (folder / "one.xml").string()},
          failing,
          folder / "one.xml",
          "[  FAILED  ] 1 test,",
-         {8, 1, {{"EarlyDeathTest", 1}, {"Sample", 5}, {"Other", 2}}, kReported}},
+         {9, 1, {{"EarlyDeathTest", 1}, {"TypedDeathTest/0", 1}, {"Sample", 5}, {"Other", 2}}, kReported}},
         {{"--gtest_filter=Sample.FailsOnRequest", "--gtest_output=json:" + (folder / "single.json").string()},
          failing,
          folder / "single.json",

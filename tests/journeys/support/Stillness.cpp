@@ -1,4 +1,4 @@
-#include "Stillness.h"
+#include "journeys/support/Stillness.h"
 
 #include <unistd.h>
 #include <algorithm>
