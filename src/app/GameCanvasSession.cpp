@@ -8,6 +8,7 @@
 #include "net/Session_ME.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
+#include "ui/input/TField.h"
 #include "windows/chat/ChatPrivate.h"
 #include "windows/chat/TabChat.h"
 #include "windows/quest/QuestReminders.h"
@@ -37,8 +38,16 @@ void closeLayers() {
     GameCanvas::isPaintThongBao = false;
 }
 
+// What was being typed was the session's: only a map change lets a line go on. The map chat's field outlives the
+// game screen, and would keep the text typed there.
+void endTyping() {
+    TField::endTyping();
+    if (GuiMain::tfchatMap) GuiMain::tfchatMap->setText("");
+}
+
 void leaveWorld() {
     closeLayers();
+    endTyping();
     LoginScr::gI()->switchToMe();
     GameCanvas::gameScr = nullptr;
     Session_ME::gI()->close();

@@ -59,6 +59,9 @@ public:
     static void resumeLineLeftByMapChange();
     // For a field made to stand in for `old`, as on a new game screen: the line being typed into `old` goes on here.
     void takeOverLineOf(const Ref<TField>& old);
+    // A session's end: every line being typed ends, with its keyboard and focus, and none is kept for a map change.
+    // What the fields hold is their owners' to forget.
+    static void endTyping();
 
     bool keyPressed(int keyCode);
     void keyPressedAscii(int keyCode);
@@ -136,7 +139,7 @@ private:
     static constexpr int kFirstHeight = 19, kBoxHeight = 15;
 
     // What the typing carries beyond the fields: the keyboard open, a line put aside under a box and one left for a
-    // map change.
+    // map change. The session's end forgets it all.
     struct Typing {
         // The keyboard that a field opened, until that field has seen it close.
         std::shared_ptr<Keyboard> keyboard;

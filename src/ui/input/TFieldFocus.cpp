@@ -173,6 +173,14 @@ void TField::takeOverLineOf(const Ref<TField>& old) {
     showText(old->text);
 }
 
+void TField::endTyping() {
+    for (const Ref<TField>& field : {Ref<TField>(typing.owner), Ref<TField>(typing.interrupted)}) {
+        if (field) field->changeFocus(false);
+    }
+    releaseKeyboard();
+    typing = {};
+}
+
 void TField::setTextBox() {
     if (GameCanvas::isPointerClick) {
         if (isFocus && GameCanvas::isPointer(x + width - kClearZoneInset, y, kClearZoneWidth, kClearZoneHeight)) {
