@@ -13,6 +13,7 @@
 #include "windows/chat/TabChat.h"
 #include "windows/quest/QuestReminders.h"
 #include "windows/shop/ShopTables.h"
+#include "windows/social/GuiFriend.h"
 #include "world/character/Char.h"
 #include "world/party/Party.h"
 #include "world/quest/Quest.h"
@@ -75,8 +76,9 @@ void GameCanvas::forgetSession() {
     QuestReminders::listNhacNv.removeAllElements();
     ChatPrivate::vOtherchar.removeAllElements();
     ChatPrivate::nTinChuaDoc = 0;
-    // The draft and the row chosen were for those conversations.
+    // The draft and the row chosen were for those conversations, and the friend chosen was of the last list.
     TabChat::forgetConversation();
+    GuiFriend::forgetChoice();
     // The next game screen asks for the shop again; until the answer it shows none.
     ShopTables::idMenu = {};
     ShopTables::nameMenu = ShopTables::dis = {};

@@ -22,6 +22,8 @@
 #include "ui/input/TField.h"
 #include "windows/chat/ChatManager.h"
 #include "windows/chat/TabChat.h"
+#include "windows/social/GuiFriend.h"
+#include "windows/social/SubMenuContact.h"
 #include "world/quest/Quest.h"
 
 namespace {
@@ -336,6 +338,60 @@ TEST_F(SessionEndTest, ALineBeingTypedEndsWithItsSessionAndIsNeverSaidInTheNext)
             said.clear();
             GameCanvas::instance->perform(GameCanvas::cLogout, {});
             tick();
+        }
+    }
+}
+
+// Each character has a friend list of its own. The next one's first window shows as the first window of the run
+// did, with no row of the last one's chosen.
+TEST_F(SessionEndTest, TheFriendListOfTheNextLoginHasNoRowOfTheLastOneChosen) {
+    const auto receiveFriends = [this](const std::vector<std::string>& names) {
+        Message list(Cmd::FRIEND);
+        list.writer().writeByte(Type_Friend::LIST);
+        list.writer().writeByte(static_cast<int>(names.size()));
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            list.writer().writeBool(false);
+            list.writer().writeShort(50 + static_cast<int>(i));
+            list.writer().writeUTF(names[i]);
+            list.writer().writeShort(3);
+        }
+        gameServer.send(std::move(list));
+        ASSERT_TRUE(waitFor([&] { return me()->vFriend.size() == static_cast<int>(names.size()); }));
+    };
+    const auto openFriends = [this] {
+        tap(*WorldDriver::hud()->bntCharBoard);
+        tick(12);
+        tap(*WorldDriver::iconBar()->iconContact);
+        tick();
+        tap(*Ref(WorldDriver::iconBar()->subMenu.as<SubMenuContact>()->iconSubFriend));
+        tick();
+        return WorldDriver::iconBar()->friend_;
+    };
+    const auto chooseLast = [this](const Ref<GuiFriend>& window) {
+        tap(GameCanvas::hw, window->popupY + 60 + 2 * 50);
+        tick();
+        ASSERT_EQ(window->indexRow, 2);
+        tap(*WorldDriver::iconBar()->cmdClose);
+    };
+
+    int id = kOwnId;
+    playAs(id);
+    receiveFriends({"Mai", "Lan", "Hoa"});
+    const Ref<GuiFriend> first = openFriends();
+    ASSERT_TRUE(first);
+    const int firstShown = first->indexRow;
+    chooseLast(first);
+    for (const Ending& ending : {door, losses[0], losses[1]}) {
+        for (const NextLogin& next : nextLogins) {
+            SCOPED_TRACE(std::string(ending.name) + ", then " + next.name);
+            endBy(ending);
+            enterAs(++id, next);
+            openTheGameConnection(id);
+            receiveFriends({"Tuan", "Minh", "Nam"});
+            const Ref<GuiFriend> window = openFriends();
+            ASSERT_TRUE(window);
+            EXPECT_EQ(window->indexRow, firstShown);
+            chooseLast(window);
         }
     }
 }
