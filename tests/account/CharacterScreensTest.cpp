@@ -14,11 +14,6 @@ class SelectionTest : public AccountFixture {
 protected:
     static Ref<SelectCharScr> screen() { return SelectCharScr::gI(); }
 
-    void chooseSlot(int slot) {
-        tap(100 + 99 * slot, 170);
-        tick(5);
-    }
-
     static std::vector<int> pixelsOfSlot(int slot) {
         std::vector<int> pixels;
         for (int y = 290; y < 350; ++y) pixels.push_back(pixel(2 * (106 + 101 * slot), y));

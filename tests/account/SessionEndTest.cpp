@@ -117,10 +117,6 @@ protected:
         type("secret");
         tick();
     }
-    void chooseSlot(int slot) {
-        tap(100 + 99 * slot, 170);
-        tick(5);
-    }
 
     struct Ending {
         const char* name;
