@@ -8,10 +8,12 @@
 #include "net/Session_ME.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
+#include "ui/input/TField.h"
 #include "windows/chat/ChatPrivate.h"
 #include "windows/chat/TabChat.h"
 #include "windows/quest/QuestReminders.h"
 #include "windows/shop/ShopTables.h"
+#include "windows/social/GuiFriend.h"
 #include "world/character/Char.h"
 #include "world/party/Party.h"
 #include "world/quest/Quest.h"
@@ -37,8 +39,16 @@ void closeLayers() {
     GameCanvas::isPaintThongBao = false;
 }
 
+// What was being typed was the session's: only a map change lets a line go on. The map chat's field outlives the
+// game screen, and would keep the text typed there.
+void endTyping() {
+    TField::endTyping();
+    if (GuiMain::tfchatMap) GuiMain::tfchatMap->setText("");
+}
+
 void leaveWorld() {
     closeLayers();
+    endTyping();
     LoginScr::gI()->switchToMe();
     GameCanvas::gameScr = nullptr;
     Session_ME::gI()->close();
@@ -66,8 +76,9 @@ void GameCanvas::forgetSession() {
     QuestReminders::listNhacNv.removeAllElements();
     ChatPrivate::vOtherchar.removeAllElements();
     ChatPrivate::nTinChuaDoc = 0;
-    // The draft and the row chosen were for those conversations.
+    // The draft and the row chosen were for those conversations, and the friend chosen was of the last list.
     TabChat::forgetConversation();
+    GuiFriend::forgetChoice();
     // The next game screen asks for the shop again; until the answer it shows none.
     ShopTables::idMenu = {};
     ShopTables::nameMenu = ShopTables::dis = {};

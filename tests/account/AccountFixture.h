@@ -62,6 +62,12 @@ protected:
         tick();
     }
 
+    // On the character screen, a slot of the list or an empty one.
+    void chooseSlot(int slot) {
+        tap(100 + 99 * slot, 170);
+        tick(5);
+    }
+
     void join(int mapId = 0) {
         roomServer.joinMap(FakeRoomServer::player(kOwnId, "Hero"), mapId, 7);
         tick();

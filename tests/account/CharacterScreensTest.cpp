@@ -2,6 +2,7 @@
 #include "account/screens/CreatCharLayout.h"
 #include "account/screens/CreatCharScr.h"
 #include "account/screens/SelectCharScr.h"
+#include "core/ScopeExit.h"
 #include "platform/Keyboard.h"
 #include "ui/Scroll.h"
 #include "ui/input/TField.h"
@@ -13,11 +14,6 @@ namespace {
 class SelectionTest : public AccountFixture {
 protected:
     static Ref<SelectCharScr> screen() { return SelectCharScr::gI(); }
-
-    void chooseSlot(int slot) {
-        tap(100 + 99 * slot, 170);
-        tick(5);
-    }
 
     static std::vector<int> pixelsOfSlot(int slot) {
         std::vector<int> pixels;
@@ -201,6 +197,8 @@ TEST_F(CreationTest, AMissingPartLeavesTheRestOfTheScreen) {
         }
         return std::pair(panels, figure);
     };
+    // The table is read once a process, for every test that follows.
+    const ScopeExit restore([table = GameScr::parts] { GameScr::parts = table; });
     const auto [panels, dressed] = painted();
     GameScr::parts[CreatCharScr::indexBody] = nullptr;
     const auto [panelsWithoutBody, withoutBody] = painted();

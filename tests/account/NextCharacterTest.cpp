@@ -80,8 +80,7 @@ protected:
     void playTheNext() {
         tap(*login()->cmdLoginGuest);
         acceptLogin({character(kOwnId, "Hero"), character(kNextId, "Zed")});
-        tap(199, 170);
-        tick(5);
+        chooseSlot(1);
         roomServer.joinMap(FakeRoomServer::player(kNextId, "Zed"), 0, 7);
         tick();
         pass(4000);

@@ -3,19 +3,27 @@
 #include <thread>
 
 #include "account/AccountFixture.h"
+#include "account/screens/CreatCharScr.h"
+#include "account/screens/SelectCharScr.h"
 #include "core/Types.h"
+#include "game/hud/GuiMain.h"
 #include "game/hud/MenuIcon.h"
 #include "net/Cmd.h"
 #include "net/Message.h"
 #include "net/Service.h"
 #include "net/Session_ME.h"
+#include "platform/Keyboard.h"
 #include "platform/Settings.h"
 #include "support/LoopbackPeer.h"
 #include "support/SentMessages.h"
 #include "support/WorldDriver.h"
 #include "ui/Command.h"
 #include "ui/dialog/Dialog.h"
+#include "ui/input/TField.h"
 #include "windows/chat/ChatManager.h"
+#include "windows/chat/TabChat.h"
+#include "windows/social/GuiFriend.h"
+#include "windows/social/SubMenuContact.h"
 #include "world/quest/Quest.h"
 
 namespace {
@@ -63,14 +71,51 @@ protected:
         tap(*login()->cmdLoginGuest);
         acceptLogin({character(id, "Hero")});
         roomServer.joinMap(FakeRoomServer::player(id, "Hero"), 0, 7);
+        enterTheMap();
+        openTheGameConnection(id);
+    }
+    void enterTheMap() {
         tick();
         pass(4000);
         ASSERT_TRUE(GameScr::isCurrent());
+    }
+    void openTheGameConnection(int id) {
         roomServer.take();
         gameServer.accept();
         EXPECT_EQ(gameServer.nextRequest(), (Request{Cmd::FRIEND, bytes({Type_Friend::LIST, 0, id})}));
         // The connection counts from the key request, and a break in its first half second is a failed connect.
         pass(1000);
+    }
+
+    // The next session: the guest's account holds the last character too, an e-mail login has one of its own.
+    struct NextLogin {
+        const char* name;
+        bool sameAccount;
+    };
+    static constexpr NextLogin nextLogins[] = {{"another character of the account", true}, {"another account", false}};
+    // Chooses the character of that id on the character screen and enters its map, whose first frame has run.
+    void enterAs(int id, const NextLogin& next) {
+        if (GameCanvas::currentDialog) tap(*Ref(GameCanvas::msgdlg->center));
+        if (next.sameAccount) {
+            tap(*login()->cmdLoginGuest);
+            acceptLogin({character(id - 1, "Hero"), character(id, "Zed")});
+        } else {
+            login()->tfUser->setText("lan@mail.vn");
+            login()->tfPass->setText("sen");
+            tap(*login()->cmdLogin);
+            acceptLogin({character(id, "Lan")});
+        }
+        ASSERT_TRUE(isShown<SelectCharScr>());
+        chooseSlot(next.sameAccount ? 1 : 0);
+        roomServer.joinMap(FakeRoomServer::player(id, "Zed"), 0, 7);
+        enterTheMap();
+    }
+    // In the map chat, unsent.
+    void typeMapChat() {
+        tap(*WorldDriver::hud()->btnChatMap);
+        ASSERT_TRUE(Keyboard::current());
+        type("secret");
+        tick();
     }
 
     struct Ending {
@@ -233,6 +278,138 @@ TEST_F(SessionEndTest, WhatTheRoomServerStillSaysOfTheLastSessionActsOnNothing) 
         EXPECT_FALSE(GameCanvas::isPaintThongBao) << GameCanvas::thongbao;
         EXPECT_EQ(questsKnown(), 0);
         EXPECT_EQ(chatLines(), linesBefore);
+    }
+}
+
+// Only a map change lets a line being typed go on. One typed when its session ends is never said in the next, nor
+// does its keyboard or focus come back by itself: neither on the login screen nor on the next login's first map.
+TEST_F(SessionEndTest, ALineBeingTypedEndsWithItsSessionAndIsNeverSaidInTheNext) {
+    int id = kOwnId;
+    struct Line {
+        const char* name;
+        std::function<void()> type;
+    };
+    const Line mapChat = {"a map-chat line", [&] {
+                              playAs(++id);
+                              typeMapChat();
+                          }};
+    const Line underABox = {"a map-chat line under a box", [&] {
+                                mapChat.type();
+                                gameServer.send(asking(Cmd::PARTY, Type_Party::INVITE_PARTY, 30, "Join Ann?"));
+                                ASSERT_TRUE(waitFor([] { return static_cast<bool>(GameCanvas::currentDialog); }));
+                                tick();
+                            }};
+    // Kept for a map change, as the owner left it.
+    const Line name = {"a name left for the character screen", [this] {
+                           tap(*login()->cmdLoginGuest);
+                           acceptLogin({character(kOwnId, "Hero")});
+                           chooseSlot(2);
+                           ASSERT_TRUE(isShown<CreatCharScr>());
+                           tap(200, 220);
+                           type("secret");
+                           tap(*CreatCharScr::gI()->left);
+                           tick(3);
+                           ASSERT_TRUE(isShown<SelectCharScr>());
+                       }};
+    const Ending exit = {"the character screen's Exit", [this] { tap(*SelectCharScr::gI()->right); }};
+    const struct {
+        const Line& line;
+        const Ending& ending;
+    } waysBack[] = {{mapChat, door}, {mapChat, losses[0]}, {underABox, losses[0]}, {mapChat, losses[1]}, {name, exit}};
+
+    const auto expectNoTyping = [](const char* where) {
+        EXPECT_FALSE(Keyboard::current()) << where;
+        for (const Ref<TField>& field : {GuiMain::tfchatMap, CreatCharScr::tAddName, TabChat::tfCharFriend}) {
+            EXPECT_FALSE(field && field->isFocus) << where;
+        }
+    };
+    std::vector<std::string> said;
+    const auto gather = [&] {
+        for (std::string& heard : roomServer.takeMapChatLines()) said.push_back(std::move(heard));
+    };
+    for (const auto& [line, ending] : waysBack) {
+        for (const NextLogin& next : nextLogins) {
+            SCOPED_TRACE(std::string(line.name) + ", " + ending.name + ", then " + next.name);
+            line.type();
+            endBy(ending);
+            expectNoTyping("on the login screen");
+            EXPECT_EQ(GuiMain::tfchatMap->getText(), "");
+            gather();
+
+            enterAs(++id, next);
+            expectNoTyping("on the first frame of the map");
+            gather();
+            openTheGameConnection(id);
+            tick(5);
+            expectNoTyping("with no tap");
+            EXPECT_EQ(GuiMain::tfchatMap->getText(), "");
+            press(HostKey::Return);
+            press(HostKey::Escape);
+            tap(*WorldDriver::hud()->btnChatMap);
+            ASSERT_TRUE(Keyboard::current());
+            EXPECT_EQ(Keyboard::current()->text(), "");
+            press(HostKey::Return);
+            tick(3);
+            gather();
+            EXPECT_THAT(said, IsEmpty());
+            said.clear();
+            GameCanvas::instance->perform(GameCanvas::cLogout, {});
+            tick();
+        }
+    }
+}
+
+// Each character has a friend list of its own. The next one's first window shows as the first window of the run
+// did, with no row of the last one's chosen.
+TEST_F(SessionEndTest, TheFriendListOfTheNextLoginHasNoRowOfTheLastOneChosen) {
+    const auto receiveFriends = [this](const std::vector<std::string>& names) {
+        Message list(Cmd::FRIEND);
+        list.writer().writeByte(Type_Friend::LIST);
+        list.writer().writeByte(static_cast<int>(names.size()));
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            list.writer().writeBool(false);
+            list.writer().writeShort(50 + static_cast<int>(i));
+            list.writer().writeUTF(names[i]);
+            list.writer().writeShort(3);
+        }
+        gameServer.send(std::move(list));
+        ASSERT_TRUE(waitFor([&] { return me()->vFriend.size() == static_cast<int>(names.size()); }));
+    };
+    const auto openFriends = [this] {
+        tap(*WorldDriver::hud()->bntCharBoard);
+        tick(12);
+        tap(*WorldDriver::iconBar()->iconContact);
+        tick();
+        tap(*Ref(WorldDriver::iconBar()->subMenu.as<SubMenuContact>()->iconSubFriend));
+        tick();
+        return WorldDriver::iconBar()->friend_;
+    };
+    const auto chooseLast = [this](const Ref<GuiFriend>& window) {
+        tap(GameCanvas::hw, window->popupY + 60 + 2 * 50);
+        tick();
+        ASSERT_EQ(window->indexRow, 2);
+        tap(*WorldDriver::iconBar()->cmdClose);
+    };
+
+    int id = kOwnId;
+    playAs(id);
+    receiveFriends({"Mai", "Lan", "Hoa"});
+    const Ref<GuiFriend> first = openFriends();
+    ASSERT_TRUE(first);
+    const int firstShown = first->indexRow;
+    chooseLast(first);
+    for (const Ending& ending : {door, losses[0], losses[1]}) {
+        for (const NextLogin& next : nextLogins) {
+            SCOPED_TRACE(std::string(ending.name) + ", then " + next.name);
+            endBy(ending);
+            enterAs(++id, next);
+            openTheGameConnection(id);
+            receiveFriends({"Tuan", "Minh", "Nam"});
+            const Ref<GuiFriend> window = openFriends();
+            ASSERT_TRUE(window);
+            EXPECT_EQ(window->indexRow, firstShown);
+            chooseLast(window);
+        }
     }
 }
 

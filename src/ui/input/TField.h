@@ -59,6 +59,9 @@ public:
     static void resumeLineLeftByMapChange();
     // For a field made to stand in for `old`, as on a new game screen: the line being typed into `old` goes on here.
     void takeOverLineOf(const Ref<TField>& old);
+    // A session's end: every line being typed ends, with its keyboard and focus, and none is kept for a map change.
+    // What the fields hold is their owners' to forget.
+    static void endTyping();
 
     bool keyPressed(int keyCode);
     void keyPressedAscii(int keyCode);
@@ -135,18 +138,23 @@ private:
     // Before the first update, and from then on.
     static constexpr int kFirstHeight = 19, kBoxHeight = 15;
 
-    // The keyboard that a field opened, until that field has seen it close.
-    static inline std::shared_ptr<Keyboard> keyboard;
-    static inline Weak<TField> keyboardOwner;
-    // The keyboard came up over a box or menu, for a field of that layer.
-    static inline bool keyboardOfLayer = false;
-    // The field whose keyboard a box or menu put aside, the screen that showed it then, and the ticks since the
-    // layer went.
-    static inline Weak<TField> interruptedField;
-    static inline Weak<tScreen> interruptedOn;
-    static inline int ticksWithoutLayer = 0;
-    // The field whose owner stopped updating it while the player was typing into it, until it does again.
-    static inline Weak<TField> leftField;
+    // What the typing carries beyond the fields: the keyboard open, a line put aside under a box and one left for a
+    // map change. The session's end forgets it all.
+    struct Typing {
+        // The keyboard that a field opened, until that field has seen it close.
+        std::shared_ptr<Keyboard> keyboard;
+        Weak<TField> owner;
+        // The keyboard came up over a box or menu, for a field of that layer.
+        bool ofLayer = false;
+        // The field whose keyboard a box or menu put aside, the screen that showed it then, and the ticks since the
+        // layer went.
+        Weak<TField> interrupted;
+        Weak<tScreen> interruptedOn;
+        int ticksWithoutLayer = 0;
+        // The field whose owner stopped updating it while the player was typing into it, until it does again.
+        Weak<TField> left;
+    };
+    static Typing typing;
 
     static void releaseKeyboard();
     static bool layerIsShown();
@@ -188,3 +196,6 @@ private:
     int indexDau = -1, indexTemplate = 0, indexCong = 0;
     std::int64_t timeDau = 0;
 };
+
+// Out of the class, for the record's defaults are known only at its end.
+inline TField::Typing TField::typing;

@@ -38,14 +38,14 @@ void TField::setFocusWithKb(bool focused) {
 }
 
 void TField::openKeyboard() {
-    keyboardOfLayer = layerIsShown();
+    typing.ofLayer = layerIsShown();
     // A field of the box or menu leaves the line under it to go on afterwards.
-    if (!keyboardOfLayer) interruptedField = nullptr;
+    if (!typing.ofLayer) typing.interrupted = nullptr;
     TouchScreenKeyboardGame::hideInput = !showSubTextField;
     kb = TouchScreenKeyboardGame::Open(inputType == INPUT_TYPE_PASSWORD);
     kb->text = text;
-    keyboard = TouchScreenKeyboardGame::currentKeyBoard;
-    keyboardOwner = this;
+    typing.keyboard = TouchScreenKeyboardGame::currentKeyBoard;
+    typing.owner = this;
     agreedText = text;
     ticksWithoutUpdate = 0;
 
@@ -56,7 +56,7 @@ void TField::openKeyboard() {
 }
 
 bool TField::hasKeyboard() const {
-    return keyboardOwner == this && keyboard == TouchScreenKeyboardGame::currentKeyBoard;
+    return typing.owner == this && typing.keyboard == TouchScreenKeyboardGame::currentKeyBoard;
 }
 
 void TField::clearKb() {
@@ -66,7 +66,7 @@ void TField::clearKb() {
 void TField::sendTextToKeyboard() {
     if (!hasKeyboard()) return;
     kb->text = agreedText = text;
-    keyboard->setText(text);
+    typing.keyboard->setText(text);
 }
 
 void TField::reopenKeyboard() {
@@ -76,33 +76,33 @@ void TField::reopenKeyboard() {
 
 void TField::takeKeyboardText() {
     if (text != agreedText) sendTextToKeyboard();
-    showText(keyboard->text());
+    showText(typing.keyboard->text());
     agreedText = text;
 }
 
 void TField::updateKeyboard() {
     // Its owner sees it again on the same map.
-    if (leftField == this) leftField = nullptr;
-    if (interruptedField == this && !layerIsShown()) {
+    if (typing.left == this) typing.left = nullptr;
+    if (typing.interrupted == this && !layerIsShown()) {
         // Its owner may update it under another screen now.
-        if (interruptedOn != GameCanvas::currentScreen) return endInterruptedLine();
-        interruptedField = nullptr;
+        if (typing.interruptedOn != GameCanvas::currentScreen) return endInterruptedLine();
+        typing.interrupted = nullptr;
         // Its owner may have written the focus off meanwhile.
         if (isFocus) reopenKeyboard();
     }
     if (!isFocus || !hasKeyboard()) return;
     ticksWithoutUpdate = 0;
     takeKeyboardText();
-    if (keyboard->isActive()) return;
+    if (typing.keyboard->isActive()) return;
     releaseKeyboard();
     isOKReturn = true;
     isFocus = false;
 }
 
 void TField::releaseKeyboard() {
-    if (keyboard) keyboard->close();
-    keyboard = nullptr;
-    keyboardOwner = nullptr;
+    if (typing.keyboard) typing.keyboard->close();
+    typing.keyboard = nullptr;
+    typing.owner = nullptr;
 }
 
 bool TField::layerIsShown() {
@@ -112,8 +112,8 @@ bool TField::layerIsShown() {
 // Over a box or menu that came unasked, the field keeps its focus and its line, and sees no end of input: only the
 // player ends it. One that the player's own tap opened (a login, a purchase) ends the typing.
 void TField::putKeyboardAside() {
-    const Ref<TField> owner = keyboardOwner;
-    if (!owner || keyboardOfLayer || !keyboard->isActive()) return;
+    const Ref<TField> owner = typing.owner;
+    if (!owner || typing.ofLayer || !typing.keyboard->isActive()) return;
     owner->takeKeyboardText();
     if (GameCanvas::isLayerOfPlayer()) return owner->setFocusWithKb(false);
     releaseKeyboard();
@@ -121,56 +121,64 @@ void TField::putKeyboardAside() {
 }
 
 void TField::interrupt(const Ref<TField>& field) {
-    interruptedField = field;
-    interruptedOn = GameCanvas::currentScreen;
-    ticksWithoutLayer = 0;
+    typing.interrupted = field;
+    typing.interruptedOn = GameCanvas::currentScreen;
+    typing.ticksWithoutLayer = 0;
 }
 
 void TField::closeAbandonedKeyboard() {
     if (layerIsShown()) {
         putKeyboardAside();
-    } else if (interruptedField && ++ticksWithoutLayer > kGraceTicks) {
+    } else if (typing.interrupted && ++typing.ticksWithoutLayer > kGraceTicks) {
         // Its window or screen went with the layer: the line would come back wherever it shows next.
         endInterruptedLine();
     }
-    if (keyboardOwner.expired() || (keyboardOwner && ++keyboardOwner->ticksWithoutUpdate > kGraceTicks)) {
+    if (typing.owner.expired() || (typing.owner && ++typing.owner->ticksWithoutUpdate > kGraceTicks)) {
         leaveKeyboard();
     }
 }
 
 void TField::endInterruptedLine() {
-    if (const Ref<TField> field = interruptedField) field->setFocusWithKb(false);
-    interruptedField = nullptr;
+    if (const Ref<TField> field = typing.interrupted) field->setFocusWithKb(false);
+    typing.interrupted = nullptr;
 }
 
 // Its owner no longer updates it, as when the screen changes: the typing ends, and what was typed meanwhile stays.
 // Only a map change lets it go on.
 void TField::leaveKeyboard() {
-    const Ref<TField> owner = keyboardOwner;
+    const Ref<TField> owner = typing.owner;
     if (!owner || !owner->isFocus) return releaseKeyboard();
     owner->takeKeyboardText();
     owner->setFocusWithKb(false);
-    leftField = owner;
+    typing.left = owner;
 }
 
 void TField::resumeLineLeftByMapChange() {
-    if (const Ref<TField> field = leftField) {
+    if (const Ref<TField> field = typing.left) {
         field->changeFocus(true);
         interrupt(field);
     }
-    leftField = nullptr;
+    typing.left = nullptr;
 }
 
 void TField::takeOverLineOf(const Ref<TField>& old) {
-    const bool typing = old && old->isFocus && keyboardOwner == old;
-    if (!typing && (!old || leftField != old)) return;
-    if (typing) {
+    const bool typedInto = old && old->isFocus && typing.owner == old;
+    if (!typedInto && (!old || typing.left != old)) return;
+    if (typedInto) {
         changeFocus(true);
-        keyboardOwner = this;
+        typing.owner = this;
     } else {
-        leftField = this;
+        typing.left = this;
     }
     showText(old->text);
+}
+
+void TField::endTyping() {
+    for (const Ref<TField>& field : {Ref<TField>(typing.owner), Ref<TField>(typing.interrupted)}) {
+        if (field) field->changeFocus(false);
+    }
+    releaseKeyboard();
+    typing = {};
 }
 
 void TField::setTextBox() {

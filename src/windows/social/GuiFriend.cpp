@@ -40,6 +40,10 @@ void GuiFriend::requestList() {
     Service::gI()->requestFriendList(Type_Friend::LIST, Char::myChar()->charID);
 }
 
+void GuiFriend::forgetChoice() {
+    scrMain = makeRef<Scroll>();
+}
+
 void GuiFriend::SetPosClose(const Ref<Command>& cmd) const {
     WindowKit::placeClose(cmd, popupX + popupW, popupY);
 }

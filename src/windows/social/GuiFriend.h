@@ -15,6 +15,8 @@ public:
 
     GuiFriend();
     static void requestList();
+    // A new login has a list of its own: its first window starts as the first of the run did.
+    static void forgetChoice();
 
     void SetPosClose(const Ref<Command>& cmd) const;
     void update() override;
