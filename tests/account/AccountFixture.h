@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <string>
+
 #include "account/RoomConnectionHandler.h"
 #include "account/screens/LoginScr.h"
 #include "app/GameCanvas.h"
@@ -72,12 +74,18 @@ protected:
         roomServer.joinMap(FakeRoomServer::player(kOwnId, "Hero"), mapId, 7);
         tick();
     }
+    // The room server joins that character into the village, and the wait screen hands over to the game.
+    void enterTheMapAs(int id, const std::string& name) {
+        roomServer.joinMap(FakeRoomServer::player(id, name), 0, 7);
+        tick();
+        pass(4000);
+        ASSERT_TRUE(GameScr::isCurrent());
+        ASSERT_EQ(Char::myChar()->charID, id);
+    }
     // All the way from the login screen into the village.
     void play() {
         acceptLogin({character(kOwnId, "Hero")});
-        join();
-        pass(4000);
-        ASSERT_TRUE(GameScr::isCurrent());
+        enterTheMapAs(kOwnId, "Hero");
         roomServer.take();
     }
 };

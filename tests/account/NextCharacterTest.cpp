@@ -81,11 +81,7 @@ protected:
         tap(*login()->cmdLoginGuest);
         acceptLogin({character(kOwnId, "Hero"), character(kNextId, "Zed")});
         chooseSlot(1);
-        roomServer.joinMap(FakeRoomServer::player(kNextId, "Zed"), 0, 7);
-        tick();
-        pass(4000);
-        ASSERT_TRUE(GameScr::isCurrent());
-        ASSERT_EQ(me()->charID, kNextId);
+        enterTheMapAs(kNextId, "Zed");
         gameServer.accept();
         SentMessages::take();
     }

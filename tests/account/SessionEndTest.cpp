@@ -70,14 +70,8 @@ protected:
     void playAs(int id) {
         tap(*login()->cmdLoginGuest);
         acceptLogin({character(id, "Hero")});
-        roomServer.joinMap(FakeRoomServer::player(id, "Hero"), 0, 7);
-        enterTheMap();
+        enterTheMapAs(id, "Hero");
         openTheGameConnection(id);
-    }
-    void enterTheMap() {
-        tick();
-        pass(4000);
-        ASSERT_TRUE(GameScr::isCurrent());
     }
     void openTheGameConnection(int id) {
         roomServer.take();
@@ -107,8 +101,7 @@ protected:
         }
         ASSERT_TRUE(isShown<SelectCharScr>());
         chooseSlot(next.sameAccount ? 1 : 0);
-        roomServer.joinMap(FakeRoomServer::player(id, "Zed"), 0, 7);
-        enterTheMap();
+        enterTheMapAs(id, "Zed");
     }
     // In the map chat, unsent.
     void typeMapChat() {
@@ -224,11 +217,7 @@ TEST_F(SessionEndTest, ALateAnswerToTheLogoutEndsNothingOfTheNextSession) {
     tap(*login()->cmdLoginGuest);
     acceptLogin({character(kNext, "Zed")});
     receive(RoomFrame::loggedOut());
-    roomServer.joinMap(FakeRoomServer::player(kNext, "Zed"), 0, 7);
-    tick();
-    pass(4000);
-    ASSERT_TRUE(GameScr::isCurrent());
-    EXPECT_EQ(me()->charID, kNext);
+    enterTheMapAs(kNext, "Zed");
     gameServer.accept();
     EXPECT_EQ(gameServer.nextRequest(), (Request{Cmd::FRIEND, bytes({Type_Friend::LIST, 0, kNext})}));
 }
